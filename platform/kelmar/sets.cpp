@@ -1,0 +1,274 @@
+#include "kelmar/sets.h"
+
+#include <algorithm>
+
+namespace {
+
+// Picks the index that a walk asks for; -1 when there is no such element.
+long Position(long n, long current, long position, PtSeekMode mode) {
+    long i = -1;
+    switch (mode) {
+    case SeekAbsolute: i = position; break;
+    case SeekRelative: i = current + position; break;
+    case SeekFromEnd: i = n - 1 - position; break;
+    }
+    return (i >= 0 && i < n) ? i : -1;
+}
+
+// Orders query rows by their sort value; rows without one come first.
+bool Less(const MapQuery::Value* a, const MapQuery::Value* b) {
+    if (!a || !b) return !a && b;
+    auto number = [](const MapQuery::Value& v, double& out) {
+        if (auto* d = std::get_if<double>(&v.m_Value)) return out = *d, true;
+        if (auto* i = std::get_if<int>(&v.m_Value)) return out = *i, true;
+        if (auto* l = std::get_if<long>(&v.m_Value)) return out = double(*l), true;
+        return false;
+    };
+    double x = 0, y = 0;
+    if (number(*a, x) && number(*b, y)) return x < y;
+    if (auto* s = std::get_if<PtString>(&a->m_Value))
+        if (auto* t = std::get_if<PtString>(&b->m_Value)) return *s < *t;
+    if (auto* d = std::get_if<PtDate>(&a->m_Value))
+        if (auto* e = std::get_if<PtDate>(&b->m_Value)) return *d < *e;
+    return false;
+}
+
+bool Equals(const MapQuery::Value* v, int want) {
+    if (!v) return false;
+    if (auto* i = std::get_if<int>(&v->m_Value)) return *i == want;
+    if (auto* l = std::get_if<long>(&v->m_Value)) return *l == want;
+    return false;
+}
+
+}  // namespace
+
+// --- MapSetCore
+
+MapSetCore::~MapSetCore() = default;
+
+void MapSetCore::Bind(PtObject* entry) {
+    m_pEntry = entry;
+    m_nCurrent = -1;
+}
+
+std::vector<PtObject*> MapSetCore::Visible() const {
+    const std::vector<PtObject*>& all = m_pEntry ? m_pEntry->m_Elements.Items() : m_Local;
+    std::vector<PtObject*> visible;
+    visible.reserve(all.size());
+    for (PtObject* r : all)
+        if (r && r->m_Exclusion == 0) visible.push_back(r);
+    return visible;
+}
+
+long MapSetCore::GetNum() { return static_cast<long>(Visible().size()); }
+
+MapBase* MapSetCore::FindOpen(const PtObject* record) const {
+    auto it = m_Open.find(record);
+    return it == m_Open.end() ? nullptr : it->second;
+}
+
+MapBase* MapSetCore::Open(PtObject* record) {
+    if (MapBase* m = FindOpen(record)) return m;
+    MapBase* m = MakeElementMap(record);
+    if (!m) return nullptr;
+    m_Owned.emplace_back(m);
+    m_Open[record] = m;
+    return m;
+}
+
+int MapSetCore::TakeAt(MapBase*& out, long position, PtSeekMode mode) {
+    out = nullptr;
+    std::vector<PtObject*> visible = Visible();
+    long i = Position(static_cast<long>(visible.size()), m_nCurrent, position, mode);
+    if (i < 0) return -1;
+    out = Open(visible[i]);
+    if (!out) return -1;
+    m_nCurrent = i;
+    return 0;
+}
+
+int MapSetCore::baseUnget(MapBase* element) { return element ? 0 : -1; }
+
+int MapSetCore::AppendMap(MapBase* element) {
+    if (!element || !element->m_pObject) return -1;
+    PtObject* record = element->m_pObject;
+    if (m_pEntry)
+        m_pEntry->m_Elements.Insert(record, 1);
+    else if (std::find(m_Local.begin(), m_Local.end(), record) == m_Local.end())
+        m_Local.push_back(record);
+    if (std::none_of(m_Owned.begin(), m_Owned.end(), [&](const auto& m) { return m.get() == element; }))
+        m_Owned.emplace_back(element);
+    if (!FindOpen(record)) m_Open[record] = element;
+    return 0;
+}
+
+int MapSetCore::RefreshOpenObjects() {
+    for (PtObject* r : Visible())
+        if (MapBase* m = FindOpen(r)) m->Refresh();
+    return 0;
+}
+
+int MapSetCore::LoadAllObjects() {
+    for (PtObject* r : Visible()) {
+        if (MapBase* m = FindOpen(r))
+            m->LoadAll();
+        else
+            Open(r);  // a new element map loads itself
+    }
+    return 0;
+}
+
+int MapSetCore::StoreOpenObjects() {
+    const std::vector<PtObject*>& all = m_pEntry ? m_pEntry->m_Elements.Items() : m_Local;
+    for (PtObject* r : all)
+        if (MapBase* m = FindOpen(r)) m->Store(1, 0);
+    return StoreSet();
+}
+
+// The membership of a set is written with the record that holds its entry.
+int MapSetCore::StoreSet() { return 0; }
+
+int MapSetCore::RemoveFlags(unsigned long mask) {
+    for (PtObject* r : Visible())
+        if (MapBase* m = FindOpen(r)) m->ResetAllFlags(mask);
+    return 0;
+}
+
+int MapSetCore::GetDatenListe(SteuernDatenListe& list, bool namesOnly) {
+    for (PtObject* r : Visible())
+        if (MapBase* m = FindOpen(r)) m->GetDatenListe(list, namesOnly);
+    return 0;
+}
+
+// --- MapSet
+
+MapBase* MapSet::MakeElementMap(PtObject* record) {
+    auto* r = dynamic_cast<StFormularDimension*>(record);
+    return r ? CreateElementMap(r) : nullptr;
+}
+
+int MapSet::GetByKey(FormularDimensionMapBase*& out, const MapObjectKey&) {
+    out = nullptr;
+    return -1;
+}
+
+int MapSet::CreateDummyObjectsAllKeys(FormularDimensionMapBase*& out, bool) {
+    out = nullptr;  // no key table is known here
+    return -1;
+}
+
+int MapSet::baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode) {
+    MapBase* m = nullptr;
+    int r = TakeAt(m, position, mode);
+    out = static_cast<FormularDimensionMapBase*>(m);
+    return r;
+}
+
+int MapSet::Query(MapQuery* query, DependMapSet* result) {
+    if (!query || !result) return -1;
+    struct Row {
+        FormularDimensionMapBase* map;
+        std::unique_ptr<MapQuery> values;
+    };
+    std::vector<Row> rows;
+    for (PtObject* r : Visible()) {
+        auto* m = static_cast<FormularDimensionMapBase*>(Open(r));
+        if (!m) continue;
+        auto values = std::make_unique<MapQuery>();
+        m->FillQuery(values.get());
+        bool keep = std::all_of(query->m_EQ.begin(), query->m_EQ.end(),
+                                [&](const auto& eq) { return Equals(values->Find(eq.first), eq.second); });
+        if (keep) rows.push_back({m, std::move(values)});
+    }
+    if (!query->m_SortMember.IsEmpty()) {
+        const PtString& key = query->m_SortMember;
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const Row& a, const Row& b) { return Less(a.values->Find(key), b.values->Find(key)); });
+    }
+    std::vector<FormularDimensionMapBase*> maps;
+    for (const Row& row : rows) maps.push_back(row.map);
+    result->SetRows(std::move(maps));
+    return 0;
+}
+
+// --- MapFormularSet
+
+MapBase* MapFormularSet::MakeElementMap(PtObject* record) {
+    auto* r = dynamic_cast<StFormular*>(record);
+    return r ? CreateElementMap(r) : nullptr;
+}
+
+int MapFormularSet::baseGet(FormularMapBase*& out, long position, PtSeekMode mode) {
+    MapBase* m = nullptr;
+    int r = TakeAt(m, position, mode);
+    out = static_cast<FormularMapBase*>(m);
+    return r;
+}
+
+// --- DependMapSet
+
+void DependMapSet::SetRows(std::vector<FormularDimensionMapBase*> rows) {
+    m_Rows = std::move(rows);
+    m_nCurrent = -1;
+}
+
+int DependMapSet::baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode) {
+    out = nullptr;
+    long i = Position(GetNum(), m_nCurrent, position, mode);
+    if (i < 0 || !m_Rows[i]) return -1;
+    out = m_Rows[i];
+    m_nCurrent = i;
+    return 0;
+}
+
+// --- QRefMapSet
+
+MapBase* QRefMapSet::MakeElementMap(PtObject* record) {
+    auto* r = dynamic_cast<StFormularDimension*>(record);
+    return r ? CreateElementMap(r) : nullptr;
+}
+
+int QRefMapSet::baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode) {
+    MapBase* m = nullptr;
+    int r = TakeAt(m, position, mode);
+    out = static_cast<FormularDimensionMapBase*>(m);
+    return r;
+}
+
+int QRefMapSet::AddReference(StFormularDimension* record) {
+    if (!m_pEntry || !record) return -1;
+    return m_pEntry->m_Elements.Insert(record, 1);
+}
+
+int QRefMapSet::RemoveReference(StFormularDimension* record) {
+    if (!m_pEntry || m_pEntry->m_Elements.Find(record) != 0) return -1;
+    return m_pEntry->m_Elements.Remove(1);
+}
+
+// --- QRefMapOnDemand
+
+FormularDimensionMapBase* QRefMapOnDemand::GetObject() {
+    std::vector<PtObject*> visible = Visible();
+    return visible.empty() ? nullptr : static_cast<FormularDimensionMapBase*>(Open(visible.front()));
+}
+
+int QRefMapOnDemand::RefreshObject() {
+    std::vector<PtObject*> visible = Visible();
+    if (visible.empty()) return 0;
+    if (MapBase* m = FindOpen(visible.front())) return m->Refresh();
+    return 0;
+}
+
+int QRefMapOnDemand::StoreObject(int deep, int noStoreList) {
+    std::vector<PtObject*> visible = Visible();
+    if (visible.empty()) return 0;
+    if (MapBase* m = FindOpen(visible.front())) return m->Store(deep, noStoreList);
+    return 0;
+}
+
+int QRefMapOnDemand::SetReference(StFormularDimension* record) {
+    if (!m_pEntry) return -1;
+    m_pEntry->m_Elements.Clear();
+    if (record) m_pEntry->m_Elements.Insert(record, 1);
+    return 0;
+}
