@@ -52,69 +52,50 @@ void Members::QueryValue(const char* name, Plain kind, const void* value) {
     }
 }
 
+template <class T>
+void Members::Exchange(const char* name, int index, T& member, int (MapBase::*exchanger)(StDataExchange*, int, T&),
+                       FeldTyp typ, Plain kind) {
+    if (!m_pRecord) return;
+    (m_pMap->*exchanger)(m_pX, index, member);
+    PlainSteps(name, index, &member, typ);
+    QueryValue(name, kind, &member);
+}
+
+// A 16-bit member travels through an int: zero- or sign-extended by its type, cut back after.
+template <class T>
+void Members::Narrow(const char* name, int index, T& member) {
+    if (!m_pRecord) return;
+    int temp = member;
+    m_pMap->Exchint(m_pX, index, temp);
+    member = static_cast<T>(temp);
+    PlainSteps(name, index, &member, GetIntType(member));
+    QueryValue(name, Plain::Int, &temp);
+}
+
 void Members::Betrag(const char* name, int index, double& member) {
-    if (!m_pRecord) return;
-    m_pMap->ExchBetrag(m_pX, index, member);
-    PlainSteps(name, index, &member, FeldTypBetrag);
-    QueryValue(name, Plain::Betrag, &member);
+    Exchange(name, index, member, &MapBase::ExchBetrag, FeldTypBetrag, Plain::Betrag);
 }
-
 void Members::Prozent(const char* name, int index, double& member) {
-    if (!m_pRecord) return;
-    m_pMap->ExchProzent(m_pX, index, member);
-    PlainSteps(name, index, &member, FeldTypProzent);
-    QueryValue(name, Plain::Prozent, &member);
+    Exchange(name, index, member, &MapBase::ExchProzent, FeldTypProzent, Plain::Prozent);
 }
-
 void Members::Text(const char* name, int index, PtString& member) {
-    if (!m_pRecord) return;
-    m_pMap->ExchPtString(m_pX, index, member);
-    PlainSteps(name, index, &member, FeldTypPtString);
-    QueryValue(name, Plain::Text, &member);
+    Exchange(name, index, member, &MapBase::ExchPtString, FeldTypPtString, Plain::Text);
 }
-
 void Members::Date(const char* name, int index, PtDate& member) {
-    if (!m_pRecord) return;
-    m_pMap->ExchPtDate(m_pX, index, member);
-    PlainSteps(name, index, &member, FeldTypPtDate);
-    QueryValue(name, Plain::Date, &member);
+    Exchange(name, index, member, &MapBase::ExchPtDate, FeldTypPtDate, Plain::Date);
 }
-
 void Members::Int(const char* name, int index, int& member) {
-    if (!m_pRecord) return;
-    m_pMap->Exchint(m_pX, index, member);
-    PlainSteps(name, index, &member, GetIntType(member));
-    QueryValue(name, Plain::Int, &member);
+    Exchange(name, index, member, &MapBase::Exchint, GetIntType(member), Plain::Int);
 }
-
-void Members::UShort(const char* name, int index, unsigned short& member) {
-    if (!m_pRecord) return;
-    int temp = member;  // zero-extended
-    m_pMap->Exchint(m_pX, index, temp);
-    member = static_cast<unsigned short>(temp);
-    PlainSteps(name, index, &member, GetIntType(member));
-    QueryValue(name, Plain::Int, &temp);
-}
-
-void Members::Short(const char* name, int index, short& member) {
-    if (!m_pRecord) return;
-    int temp = member;  // sign-extended
-    m_pMap->Exchint(m_pX, index, temp);
-    member = static_cast<short>(temp);
-    PlainSteps(name, index, &member, GetIntType(member));
-    QueryValue(name, Plain::Int, &temp);
-}
-
 void Members::Long(const char* name, int index, long& member) {
-    if (!m_pRecord) return;
-    m_pMap->Exchlong(m_pX, index, member);
-    PlainSteps(name, index, &member, FeldTypLong);
-    QueryValue(name, Plain::Long, &member);
+    Exchange(name, index, member, &MapBase::Exchlong, FeldTypLong, Plain::Long);
 }
+void Members::UShort(const char* name, int index, unsigned short& member) { Narrow(name, index, member); }
+void Members::Short(const char* name, int index, short& member) { Narrow(name, index, member); }
 
 // --- field-list blocks
 
-void Members::Relation(TYP_STDLE kind, const char* name, NamedMap*, const PtString& objectName,
+void Members::Relation(TYP_STDLE kind, const char* name, const PtString& objectName,
                        const char* className, MapBase* subMap, MapSetCore* subSet) {
     SteuernDatenListe* list = m_pMap->m_pDatenListe;
     if (!list) return;
@@ -162,7 +143,7 @@ void Members::PointerPath(MapBase* sub) {
 }
 
 void Members::PointerList(const char* name, MapBase* sub, const char* className) {
-    Relation(STDLE_SUBOBJECT, name, m_pMap, sub ? sub->GetName() : PtString(), className, sub, nullptr);
+    Relation(STDLE_SUBOBJECT, name, sub ? sub->GetName() : PtString(), className, sub, nullptr);
 }
 
 void Members::Retire(MapBase* sub) { m_pSubObjects->Retire(sub); }
@@ -213,53 +194,40 @@ void Members::EmbeddedSteps(const char* name, FormularDimensionMapBase& member, 
     }
     if (member.HasObject()) member.SetObjektPfadParent(m_pMap->GetObjektPfad());
     if (m_pX->m_Action == StDataExchange::ActionDatenListe)
-        Relation(STDLE_EMBEDDED, name, m_pMap, member.GetName(), className, &member, nullptr);
+        Relation(STDLE_EMBEDDED, name, member.GetName(), className, &member, nullptr);
 }
 
 // --- sets
 
 void Members::Set(const char* name, long s, MapSet& set, const char* className) {
     if (!m_pRecord) return;
-    switch (m_pX->m_Action) {
-    case StDataExchange::ActionInit: {
+    if (m_pX->m_Action == StDataExchange::ActionInit) {
         StSubObjectMengeEintrag* entry = nullptr;
         if (m_pRecord->GetSubObjectMengeEintrag(entry, s) == 0 && entry) {
             set.ChangeSetEintrag(entry);
             entry->Activate(-1, -1);
         }
-        break;
+    } else if (m_pX->m_Action == StDataExchange::ActionCreateDummy && set.GetNum() == 0) {
+        set.CreateDummyElement();
     }
-    case StDataExchange::ActionRefresh: set.RefreshOpenObjects(); break;
-    case StDataExchange::ActionLoadAll: set.LoadAllObjects(); break;
-    case StDataExchange::ActionGetMapSet:
-        if (auto* r = RequestFor<SteuParamsGetMapSet>(name)) r->m_pResult = &set;
-        break;
-    case StDataExchange::ActionCreateDummy:
-        if (set.GetNum() == 0) set.CreateDummyElement();
-        break;
-    case StDataExchange::ActionResetFlags:
-        if (ValidMemberList()) set.RemoveFlags(m_pX->m_Param);
-        break;
-    case StDataExchange::ActionStoreDeep: set.StoreOpenObjects(); break;
-    case StDataExchange::ActionStoreFlat: set.StoreSet(); break;
-    default: break;
-    }
-    set.SetObjektPfadParent(m_pMap->GetObjektPfad());
-    if (m_pX->m_Action == StDataExchange::ActionDatenListe)
-        Relation(STDLE_MAPSET, name, m_pMap, set.GetName(), className, nullptr, &set);
+    SetSteps(name, set, className);
 }
 
 void Members::FormSet(const char* name, long s, MapFormularSet& set, const char* className) {
     if (!m_pRecord) return;
-    switch (m_pX->m_Action) {
-    case StDataExchange::ActionInit: {
+    if (m_pX->m_Action == StDataExchange::ActionInit) {
         FormularMengeEintrag* entry = nullptr;
         if (m_pRecord->GetFormularMengeEintrag(entry, s) == 0 && entry) {
             set.ChangeSetEintrag(entry);
             entry->Activate(-1, -1);
         }
-        break;
     }
+    SetSteps(name, set, className);
+}
+
+// What a set of sub-records and a set of forms do alike, once bound.
+void Members::SetSteps(const char* name, MapSetCore& set, const char* className) {
+    switch (m_pX->m_Action) {
     case StDataExchange::ActionRefresh: set.RefreshOpenObjects(); break;
     case StDataExchange::ActionLoadAll: set.LoadAllObjects(); break;
     case StDataExchange::ActionGetMapSet:
@@ -274,7 +242,7 @@ void Members::FormSet(const char* name, long s, MapFormularSet& set, const char*
     }
     set.SetObjektPfadParent(m_pMap->GetObjektPfad());
     if (m_pX->m_Action == StDataExchange::ActionDatenListe)
-        Relation(STDLE_MAPSET, name, m_pMap, set.GetName(), className, nullptr, &set);
+        Relation(STDLE_MAPSET, name, set.GetName(), className, nullptr, &set);
 }
 
 // --- references
@@ -316,7 +284,7 @@ void Members::RefSet(const char* name, long q, QRefMapSet& set, const char* clas
     }
     set.SetObjektPfadParent(m_pMap->GetObjektPfad());
     if (m_pX->m_Action == StDataExchange::ActionDatenListe)
-        Relation(STDLE_QREFSET, name, m_pMap, set.GetName(), className, nullptr, &set);
+        Relation(STDLE_QREFSET, name, set.GetName(), className, nullptr, &set);
 }
 
 void Members::OnDemand(const char* name, long q, QRefMapOnDemand& ref, const char* className) {
@@ -338,5 +306,5 @@ void Members::OnDemand(const char* name, long q, QRefMapOnDemand& ref, const cha
     }
     ref.SetObjektPfadParent(m_pMap->GetObjektPfad());
     if (m_pX->m_Action == StDataExchange::ActionDatenListe)
-        Relation(STDLE_ONDEMAND, name, m_pMap, ref.GetName(), className, nullptr, &ref);
+        Relation(STDLE_ONDEMAND, name, ref.GetName(), className, nullptr, &ref);
 }

@@ -69,6 +69,11 @@ public:
 
 private:
     enum class Plain { Betrag, Prozent, Text, Date, Int, Long };
+    template <class T>
+    void Exchange(const char* name, int index, T& member, int (MapBase::*exchanger)(StDataExchange*, int, T&),
+                  FeldTyp typ, Plain kind);
+    template <class T>
+    void Narrow(const char* name, int index, T& member);
     void PlainSteps(const char* name, int index, void* address, FeldTyp typ);
     void QueryValue(const char* name, Plain kind, const void* value);
 
@@ -87,8 +92,9 @@ private:
     void EmbeddedSteps(const char* name, FormularDimensionMapBase& member, const char* className);
 
     StSubObjectMengeEintrag* ReferenceEntry(long q);
-    void Relation(TYP_STDLE kind, const char* name, NamedMap* holder, const PtString& objectName,
-                  const char* className, MapBase* subMap, MapSetCore* subSet);
+    void SetSteps(const char* name, MapSetCore& set, const char* className);
+    void Relation(TYP_STDLE kind, const char* name, const PtString& objectName, const char* className,
+                  MapBase* subMap, MapSetCore* subSet);
 
     PtBase* Base() const { return m_pRecord ? m_pRecord->GetBase() : nullptr; }
     bool ValidMemberList() const { return m_pMap->ValidMemberList() != 0; }
@@ -98,7 +104,6 @@ private:
     StDataExchange* m_pX;
     DbBase* m_pRecord;
 
-    friend class MembersTest;
 };
 
 // What every contract map keeps beside its members: the sub-object maps that a repeated

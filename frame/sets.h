@@ -4,6 +4,20 @@
 //     class EST99SAGBSet : public SubRecordSet<EST99SAGB> { using SubRecordSet::SubRecordSet; };
 #include "frame/members.h"
 
+// A new element on a new record in the database of the set's entry. A set bound to no
+// entry has no database: it makes nothing, since an element it made could never be stored.
+template <class E, class Set, class Out>
+int NewElement(Set& set, Out*& out, bool append, bool store) {
+    out = nullptr;
+    PtBase* db = set.GetEntryBase();
+    if (!db) return -1;
+    E* element = new E(db);
+    out = element;
+    if (append) set.Append(element);
+    if (store) element->Store(1, 0);
+    return 0;
+}
+
 // The one body of CreateElementMap for every set over sub-records of class E.
 template <class E>
 FormularDimensionMapBase* ElementMapOf(StFormularDimension* record) {
@@ -32,17 +46,8 @@ public:
         return out;
     }
 
-    // A set bound to no entry has no database: it makes nothing, since an element it
-    // made could never be stored.
     int CreateNewElement(FormularDimensionMapBase*& out, bool append, bool store) override {
-        out = nullptr;
-        PtBase* db = GetEntryBase();
-        if (!db) return -1;
-        E* element = new E(db);
-        out = element;
-        if (append) Append(element);
-        if (store) element->Store(1, 0);
-        return 0;
+        return NewElement<E>(*this, out, append, store);
     }
 };
 
@@ -58,14 +63,7 @@ public:
     }
 
     int CreateNewElement(FormularMapBase*& out, bool append, bool store) override {
-        out = nullptr;
-        PtBase* db = GetEntryBase();
-        if (!db) return -1;
-        E* element = new E(db);
-        out = element;
-        if (append) Append(element);
-        if (store) element->Store(1, 0);
-        return 0;
+        return NewElement<E>(*this, out, append, store);
     }
 };
 
