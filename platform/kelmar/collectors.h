@@ -18,7 +18,7 @@ public:
     enum ValueKind { Betrag, Prozent, Text, Date, Int, Long };
     struct Value {
         PtString m_Name;
-        ValueKind m_Kind;
+        ValueKind m_Kind = Betrag;
         std::variant<double, PtString, PtDate, int, long> m_Value;
     };
 
@@ -54,8 +54,8 @@ class DExMapImport {
 public:
     struct Member {
         PtString m_Name;
-        void* m_pAddress;
-        FeldTyp m_Typ;
+        void* m_pAddress = nullptr;
+        FeldTyp m_Typ = FeldTypBetrag;
     };
 
     explicit DExMapImport(FormularMapBase* map);
@@ -68,7 +68,7 @@ public:
     int AddMember(const PtString& name, void* address, FeldTyp typ);
 
     StDataExchange m_Exchange;
-    MapBase* m_pMap;
+    MapBase* m_pMap = nullptr;
     std::vector<Member> m_Members;
 
 private:

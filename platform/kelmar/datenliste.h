@@ -18,7 +18,7 @@ public:
     explicit SteuernDatenListeEntry(Kind kind) : m_Kind(kind) {}
     virtual ~SteuernDatenListeEntry() = default;
 
-    Kind m_Kind;
+    Kind m_Kind = KindRelation;
     void* m_pData = nullptr;  // relation: the holding map; field: the member
     // relation entries
     TYP_STDLE m_Typ = STDLE_MAPSET;

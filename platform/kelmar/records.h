@@ -47,7 +47,7 @@ public:
     int Get(StSubObjectMengeEintrag*& out, long q, PtBase* db);
 
 private:
-    PtObject* m_pHolder;
+    PtObject* m_pHolder = nullptr;
 };
 
 // Common base of every record class.

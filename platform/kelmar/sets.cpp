@@ -90,14 +90,17 @@ int MapSetCore::TakeAt(MapBase*& out, long position, PtSeekMode mode) {
 int MapSetCore::baseUnget(MapBase* element) { return element ? 0 : -1; }
 
 int MapSetCore::AppendMap(MapBase* element) {
-    if (!element || !element->m_pObject) return -1;
+    if (!element) return -1;
+    // Whoever appends lets go of the map (callers do not look at the result), so the set
+    // keeps it even when it cannot be an element.
+    if (std::none_of(m_Owned.begin(), m_Owned.end(), [&](const auto& m) { return m.get() == element; }))
+        m_Owned.emplace_back(element);
     PtObject* record = element->m_pObject;
+    if (!record) return -1;
     if (m_pEntry)
         m_pEntry->m_Elements.Insert(record, 1);
     else if (std::find(m_Local.begin(), m_Local.end(), record) == m_Local.end())
         m_Local.push_back(record);
-    if (std::none_of(m_Owned.begin(), m_Owned.end(), [&](const auto& m) { return m.get() == element; }))
-        m_Owned.emplace_back(element);
     if (!FindOpen(record)) m_Open[record] = element;
     return 0;
 }
