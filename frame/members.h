@@ -48,13 +48,17 @@ public:
     void UShort(const char* name, int index, unsigned short& member);
     void Short(const char* name, int index, short& member);
     void Long(const char* name, int index, long& member);
-    // A 32-bit enumeration, exchanged through an int.
+    // A 32-bit enumeration, exchanged through an int; flags, field lists and imports get
+    // the member's own address.
     template <class E>
     void Enum(const char* name, int index, E& member) {
         static_assert(sizeof(E) == sizeof(int));
+        if (!m_pRecord) return;
         int temp = static_cast<int>(member);
-        Int(name, index, temp);
+        m_pMap->Exchint(m_pX, index, temp);
         member = static_cast<E>(temp);
+        PlainSteps(name, index, &member, GetIntType(temp));
+        QueryValue(name, Plain::Int, &temp);
     }
 
     // Structural members.

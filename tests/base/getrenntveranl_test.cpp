@@ -58,7 +58,9 @@ TEST(EST99GetrennteVeranlDaten, TakeOverSumMovesAnOlderAmountOnce) {
         EXPECT_EQ(s.TakeOverSum(older, c.force), c.result) << c.what;
         EXPECT_EQ(s.m_Gesamt, c.totalAfter) << c.what;
         EXPECT_EQ(older, c.olderAfter) << c.what;
-        if (c.olderAfter == 0) EXPECT_EQ(s.m_Ehegatte, 0) << c.what;
+        if (c.olderAfter == 0) {
+            EXPECT_EQ(s.m_Ehegatte, 0) << c.what;
+        }
     }
 }
 

@@ -277,8 +277,9 @@ TEST_F(ContractTest, FieldListIsATreeInMemberTableOrder) {
     // Names only: no data pointers, no field data; a null pointer's object name is empty.
     for (size_t i = 0; i < list.GetCount(); ++i) {
         EXPECT_EQ(list.Entry(i)->m_pData, nullptr) << i;
-        if (list.Entry(i)->m_Kind == K::KindField)
+        if (list.Entry(i)->m_Kind == K::KindField) {
             EXPECT_FALSE(static_cast<SteuernDatenListeEntryField*>(list.Entry(i))->m_FieldData.m_bSet);
+        }
     }
     EXPECT_TRUE(list.Entry(10)->m_ObjectName.IsEmpty());
     EXPECT_EQ(static_cast<SteuernDatenListeEntryEndBlock*>(list.Entry(11))->m_pBlock, list.Entry(10));
@@ -365,8 +366,9 @@ TEST_F(ContractTest, ByNameRequests) {
         EXPECT_EQ(r.m_bFound != 0, c.found) << c.what;
         EXPECT_EQ(r.m_bCreated != 0, c.created) << c.what;
         EXPECT_EQ(r.m_pResult != nullptr, c.created) << c.what;
-        if (c.created)
+        if (c.created) {
             EXPECT_EQ(GetGlobalStoreList()->Contains(static_cast<MapBase*>(r.m_pResult)->m_pObject), c.onList);
+        }
     }
     EXPECT_EQ(form.m_pGenericParams, nullptr);
 

@@ -1,0 +1,169 @@
+#pragma once
+// One child of the return with its four own-income records, and the child's set classes.
+#include "estbase/src/EST99EinnahmenDritter.h"
+#include "frame/contract.h"
+#include "frame/sets.h"
+
+#include "brunmo/strmfmt.h"
+#include "brunmo/windeb.h"
+
+// The kind of calculation and the kind of assessment of a return variant. The values are
+// the host's; the module names none of them and passes them on as they come.
+enum EST_BERECHNUNGS_ART : int;
+enum EST_VERANLAGUNGS_ART : int;
+
+class EST99Kind : public ContractMap<EST99Kind, FormularDimensionMapBase> {
+public:
+    static constexpr const char* kClassName = "EST99Kind";
+
+    // A new child applies the training allowance in full.
+    explicit EST99Kind(PtBase* db);
+    EST99Kind(StFormularDimension* record, int existing);
+    ~EST99Kind() override;
+
+    int ExchangeData(StDataExchange* x) override;
+    // A child has no IsEmpty of its own: the host asks section by section.
+
+    // Loads the record and forgets the values of the last training-allowance calculation;
+    // the percentage to apply stays as loaded.
+    void Init();
+
+    // Section tests: 1 or 0, nothing changes.
+    unsigned short IsFreibetragUebertragenEmpty();
+    unsigned short IsHFBEmpty();
+    unsigned short IsVerhaeltnisEmpty();
+    unsigned short KindHasHaushaltsfreibetrag();
+    unsigned short KindHasKinderMitEinkuenften();
+    unsigned short KindHasKindschaftsverhaeltnis();
+    unsigned short KindHasUebertragungKinderfreibetrag();
+    unsigned short KindHasAusbildungsfreibetrag();    // e99kin2.cpp
+    unsigned short KindHasKinderbetreuungskosten();   // e99kin2.cpp
+
+    int m_FormularZeilenNr = 0;
+    int m_LfdKinderNr = 0;
+    PtString m_Vorname;
+    PtString m_AbwFamName;
+    PtDate m_Geburtstag;
+    double m_AusgezahltesKindergeld = 0.0;
+    PtString m_Staat;
+    PtString m_Notiz;
+    PtString m_Inland;
+    PtDate m_InlandVon;
+    PtDate m_InlandBis;
+    PtDate m_AuslandVon;
+    PtDate m_AuslandBis;
+    int m_KindschaftsVerhStpfl = 0;
+    int m_KindschaftsVerhEhegatte = 0;
+    double m_EmpfUnterhaltsLeistung = 0.0;
+    int m_AnsatzKinderFreibetrag = 0;
+    int m_AnsatzBeiAusland = 0;
+    unsigned short m_bKFBManuellAuto = 0;
+    double m_KFBManuell = 0.0;
+    unsigned short m_KindFreibetragWeniger75vH = 0;
+    unsigned short m_KindFreibetragAusland = 0;
+    unsigned short m_KindFreibetragUebertragung = 0;
+    unsigned short m_KindFreibetragAnderer = 0;
+    PtDate m_KindFreibetragAuslandVon;
+    PtDate m_KindFreibetragAuslandBis;
+    PtString m_KindschWPersAdresse;
+    double m_KindschWPersUnterhGeleistet = 0.0;
+    double m_KindschWPersUnterhVerpfl = 0.0;
+    unsigned short m_KindschWPersErloschen = 0;
+    PtDate m_KindschWPersErloschenAm;
+    PtDate m_KindschWPersVon;
+    PtDate m_KindschWPersBis;
+    unsigned short m_KindWohntBeiStpfl = 0;
+    PtString m_KindWohntBeiSonstigerPers;
+    PtDate m_Weiterbildung1Von;
+    PtDate m_Weiterbildung1Bis;
+    unsigned short m_bBerufsausbildung = 0;
+    unsigned short m_bAusbildungsunterbrechnung = 0;
+    unsigned short m_bAusbildungsplatz = 0;
+    unsigned short m_bFreiwilligesJahr = 0;
+    unsigned short m_bArbeitslos = 0;
+    unsigned short m_bBehindert = 0;
+    unsigned short m_bArbeitslos21Jahre = 0;
+    unsigned short m_bBerufsausbildung27Jahre = 0;
+    int m_ZiviAnzahlMonate = 0;
+    PtString m_ZiviDauer;
+    PtString m_ZiviDauer2;
+    unsigned short m_bVerheiratet = 0;
+    PtDate m_AuswaertigVon;
+    PtDate m_AuswaertigBis;
+    PtDate m_AufwandBAVon;
+    PtDate m_AufwandBABis;
+    double m_ABFBAutomatisch = 0.0;
+    double m_ABFBManuell = 0.0;
+    double m_ABFBAnzusetzenMit = 0.0;
+    PtString m_AuswaertigAnschriftKind;
+    PtString m_ABFBNotiz;
+    // Written by the training-allowance calculation; never stored.
+    double m_HoechstbetragABFB = 0.0;
+    double m_AnrechnungsfreierBetragABFB = 0.0;
+    double m_AnzurechnendeEinkuenfteABFB = 0.0;
+    double m_ABFBVorAnteil = 0.0;
+    PtDate m_KndBetGemeinsamerHaushVon;
+    PtDate m_KndBetGemeinsamerHaushBis;
+    PtDate m_KndBetErwerbstaetigVon;
+    PtDate m_KndBetErwerbstaetigBis;
+    PtDate m_KndBetBehindertVon;
+    PtDate m_KndBetBehindertBis;
+    PtDate m_KndBetKrankVon;
+    PtDate m_KndBetKrankBis;
+    PtDate m_KndBetEhegatteErwerbstaetigVon;
+    PtDate m_KndBetEhegatteErwerbstaetigBis;
+    PtDate m_KndBetEhegatteBehindertVon;
+    PtDate m_KndBetEhegatteBehindertBis;
+    PtDate m_KndBetEhegatteKrankVon;
+    PtDate m_KndBetEhegatteKrankBis;
+    PtString m_KndBetNameAnschriftKind;
+    PtDate m_KndBetZumHaushaltVon;
+    PtDate m_KndBetZumHaushaltBis;
+    unsigned short m_KndBetPauschbetrag = 0;
+    double m_KndBetPauschBetragHoehe = 0.0;
+    double m_KndBetAufwendungen = 0.0;
+    double m_KndBetAufwendungenBeruecksichtigt = 0.0;
+    PtString m_KndBetAufwendungenArt;
+    PtDate m_KndBetDienstleistungenVon;
+    PtDate m_KndBetDienstleistungenBis;
+    double m_KndBetStFreiAGErsatz = 0.0;
+    PtString m_KindschWPersArt;
+    unsigned short m_bKeineUebernahmeEinkuenfteInABFB = 0;
+    // Own income inside and outside the training period (child allowance) and the period
+    // of training costs (training allowance); null while the sub-record is not mapped.
+    EST99EinnahmenDritter* m_pobjEST99EinnahmenDritterInnerhZeitraum = nullptr;
+    EST99EinnahmenDritter* m_pobjEST99EinnahmenDritterAusserhZeitraum = nullptr;
+    EST99EinnahmenDritter* m_pobjEST99EinnahmenABFBInnerhZeitraum = nullptr;
+    EST99EinnahmenDritter* m_pobjEST99EinnahmenABFBAusserhZeitraum = nullptr;
+
+protected:
+    // A date counts as entered unless it is empty or holds the bare year 1999.
+    static bool IsEntered(const PtDate& date);
+};
+
+class EST99KindSet : public SubRecordSet<EST99Kind> {
+public:
+    using SubRecordSet::SubRecordSet;
+};
+class EST99KindDSet : public ResultSet<EST99Kind> {};
+// References to children of the return, held by other records.
+class EST99KindQSet : public RefSet<EST99Kind> {};
+class EST99KindQOnDemand : public OnDemandRef<EST99Kind> {
+public:
+    using OnDemandRef::OnDemandRef;
+};
+
+// 1 when the record is given and holds an entry; a typed-in 0 counts.
+unsigned short HasEinnahmenEinkuenfte(EST99EinnahmenDritter* record);
+// Writes the record's values to the debug stream, under the heading when one is given.
+void DumpEinnahmenDritter(EST99EinnahmenDritter* record, char const* heading);
+
+// Debug lines of the children's code: source, ", ", line, ": ", label, the values with
+// nothing between them, "\n". KindDebugLine writes the start and hands back the stream
+// for the values, or null while the stream's level is 0 or below.
+inline constexpr const char* kE99KindSource = "estbase\\src\\e99kind";
+inline constexpr const char* kE99Kin2Source = "estbase\\src\\e99kin2";
+TWinDebOut* KindDebugLine(const char* source, int line, const char* label);
+// Text forms of values where a line does not write them through the stream itself.
+StrmFmt KindDebugDate(const PtDate& date);
+StrmFmt KindDebugAmount(double value);
