@@ -24,8 +24,10 @@ PtString NamedMap::GetDynamicBezeichnung() { return PtString(); }
 PtString NamedMap::GetName() { return m_Name.IsEmpty() ? GetDynamicBezeichnung() : m_Name; }
 
 PtString NamedMap::GetObjektPfad() {
-    if (m_ObjektPfadParent.IsEmpty()) return GetName();
-    return PtString(m_ObjektPfadParent.Str() + "\\" + GetName().Str());
+    PtString name = GetName();
+    if (m_ObjektPfadParent.IsEmpty()) return name;
+    if (name.IsEmpty()) return m_ObjektPfadParent;
+    return PtString(m_ObjektPfadParent.Str() + "\\" + name.Str());
 }
 
 // --- MapBase

@@ -73,6 +73,7 @@ MapBase* MapSetCore::Open(PtObject* record) {
     if (!m) return nullptr;
     m_Owned.emplace_back(m);
     m_Open[record] = m;
+    m->SetObjektPfadParent(GetObjektPfad());
     return m;
 }
 
