@@ -105,3 +105,15 @@ int EST99StErklAlternative::ExchangeData(StDataExchange* x) {
     m.Set("m_objSetEST99SteuerZahlung", 2, m_objSetEST99SteuerZahlung, "EST99SteuerZahlungSet");
     return m.Result();
 }
+
+int EST99StErklAlternative::BerechneKFB(EST99Stamm* stamm, unsigned short jahresModus) {
+    FormularDimensionMapBase* element = nullptr;
+    int result = m_objSetEST99Kind.baseGet(element, 0, SeekAbsolute);
+    while (result == 0 && element) {
+        if (auto* kind = dynamic_cast<EST99Kind*>(element))
+            kind->GetKinderFreibetrag(stamm, m_BerechnungsArt, m_VeranlagungsArt, jahresModus);
+        m_objSetEST99Kind.baseUnget(element);
+        result = m_objSetEST99Kind.baseGet(element, 1, SeekRelative);
+    }
+    return 0;
+}

@@ -21,6 +21,11 @@ public:
     // Marks the set of children for the framework, then loads the record.
     void Init();
 
+    // Runs the child allowance of every child in set order, for the share each child keeps
+    // in m_AnsatzKinderFreibetrag; the amounts are dropped. The children's own-income sums
+    // have to be current. Always 0.
+    int BerechneKFB(EST99Stamm* stamm, unsigned short jahresModus);
+
     unsigned short m_bVorausschau = 0;
     EST_VERANLAGUNGS_ART m_VeranlagungsArt{};
     EST_BERECHNUNGS_ART m_BerechnungsArt{};

@@ -12,6 +12,8 @@
 enum EST_BERECHNUNGS_ART : int;
 enum EST_VERANLAGUNGS_ART : int;
 
+class EST99Stamm;
+
 class EST99Kind : public ContractMap<EST99Kind, FormularDimensionMapBase> {
 public:
     static constexpr const char* kClassName = "EST99Kind";
@@ -38,6 +40,46 @@ public:
     unsigned short KindHasUebertragungKinderfreibetrag();
     unsigned short KindHasAusbildungsfreibetrag();    // e99kin2.cpp
     unsigned short KindHasKinderbetreuungskosten();   // e99kin2.cpp
+
+    // Calculations. They write their results straight into the members, touch no flag and
+    // store nothing: the host stores the child. Run them in this order, since each reads
+    // what the one before left: own-income sums, child allowance, training allowance.
+
+    // Derived values and sums of one own-income pair: abfb non-zero the pair of the
+    // training allowance, else the pair of the child allowance. Nothing without both records.
+    void CalcEinnahmenDritter(int abfb);
+    // The employee lump sum of the pair, shared by the months of the period or by the wages.
+    // 1 when the months were determined (or only one side has wages), else 0.
+    unsigned short CalcEinnahmenDritterWKoNichtSelbst(unsigned short abfb);
+
+    // Share of the child allowance for the months from..to in per cent: 100, 50 or 0.
+    double AufteilungNachKindschaftsverhaeltnissen(EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va, int from,
+                                                   int to);
+    // Income limit of the year in DM, reduced to the training months of an adult child.
+    double GetGrenzeEinkuenfteFuerKFB();
+    // Child allowance of the year in DM; writes m_AnsatzKinderFreibetrag. Reads the stored
+    // own-income sums, so CalcEinnahmenDritter(0) has to run first. Months whose flag is set
+    // add to flaggedSum; null flags count as all set.
+    double GetKinderFreibetrag(EST99Stamm* stamm, EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va,
+                               unsigned short jahresModus, double& flaggedSum, unsigned short* monthFlags);
+    double GetKinderFreibetrag(EST99Stamm* stamm, EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va,
+                               unsigned short jahresModus);
+
+    // Child benefit of the year in DM. The caller passes the same twelve month counters from
+    // child to child (the children counted so far in each month); marks receive 1 for the
+    // months in which this child was first or second. Null counters start from zero, null
+    // marks are not written.
+    double GetKindergeld(unsigned short* counters, double& firstTwoSum, unsigned short* marks,
+                         EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va);
+
+    // Training allowance (e99kin2.cpp): the maximum of the expense period and the free part
+    // of the own income; then the allowance itself into m_ABFBAutomatisch, rounded up. The
+    // free part needs the child allowance's m_AnsatzKinderFreibetrag.
+    void CalcHoechstbetragABFB();
+    void CalculateABFB();
+    // Childcare lump sum and costs taken into account (e99kin2.cpp); non-zero selects the
+    // cap of 4000 DM a year, zero the cap of 2000 DM.
+    void CalculateKinderbetreuungskosten(unsigned short hoechstbetrag4000);
 
     int m_FormularZeilenNr = 0;
     int m_LfdKinderNr = 0;
@@ -152,6 +194,11 @@ class EST99KindQOnDemand : public OnDemandRef<EST99Kind> {
 public:
     using OnDemandRef::OnDemandRef;
 };
+
+// A birth on the first of a month counts as a birth in the month before: 1 January as
+// 31 December of the year before, the first of another month as the 20th of the month
+// before. Any other date, and any date whose month is not 1 to 12, comes back unchanged.
+PtDate GetPseudo99(PtDate const& birth);
 
 // 1 when the record is given and holds an entry; a typed-in 0 counts.
 unsigned short HasEinnahmenEinkuenfte(EST99EinnahmenDritter* record);
