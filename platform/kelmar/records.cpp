@@ -8,8 +8,8 @@ int StSubObjectMengeEintragOnDemandCSet::Get(StSubObjectMengeEintrag*& out, long
     out = nullptr;
     auto it = m_pHolder->m_OnDemandEntries.find(q);
     if (it != m_pHolder->m_OnDemandEntries.end()) {
-        out = static_cast<StSubObjectMengeEintrag*>(it->second);
-        return 0;
+        out = dynamic_cast<StSubObjectMengeEintrag*>(it->second);  // a damaged file may hold anything
+        return out ? 0 : -1;
     }
     if (!db) return -1;
     out = new StSubObjectMengeEintrag(db);
@@ -22,8 +22,9 @@ int DbBase::GetDimension(StFormularDimension*& out, long k) {
     out = nullptr;
     if (m_bFailLookups) return -1;
     for (PtObject* o : m_SubRecords.Items()) {
-        if (o->m_DimensionNr == k) {
-            out = static_cast<StFormularDimension*>(o);
+        auto* sub = dynamic_cast<StFormularDimension*>(o);
+        if (sub && sub->m_DimensionNr == k) {
+            out = sub;
             return 0;
         }
     }

@@ -3,12 +3,28 @@
 // The host, not the module, owns transactions: it commits the records that the
 // maps put on the pending list (the framework's global store list).
 // Every map bound to a record of a database must be destroyed before the database.
+//
+// A database lives either in memory only (PtBase()) or in a file that the host made
+// with Create or loaded with Open:
+//
+//     PtBase db;
+//     if (db.Open(path) != PtOk) report(db.LastError());
+//     ... maps store records ...
+//     db.Commit();   // everything on the pending list, in one transaction
+//     db.Close();
+//
+// Open loads every stored record at once; nothing waits on the disk afterwards.
+// While a file is open read-write it is locked against every other connection, so
+// two hosts never overwrite each other's work.
 #include "ptdb/ptobject.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+struct sqlite3;
 
 enum PtResult {
     PtOk = 0,
@@ -22,22 +38,56 @@ enum PtResult {
     PtErrIO = 8,           // the disk failed
     PtErrState = 9,        // the call does not fit the database's state
     PtErrExists = 10,      // create: the file is there already
+    PtErrUnknownClass = 11, // a stored record's class has no factory (framework not loaded?)
+    PtErrMemory = 12,
+};
+
+// A short English name of a result, for messages and logs.
+const char* PtResultText(PtResult r);
+
+enum PtOpenMode {
+    PtOpenReadWrite = 0,
+    // Loads the records without locking the file for writing; Commit answers PtErrReadOnly.
+    PtOpenReadOnly = 1,
 };
 
 class PtBase {
 public:
     PtBase();  // an empty database in memory only
-    ~PtBase();
+    ~PtBase(); // closes the file, if any
     PtBase(const PtBase&) = delete;
     PtBase& operator=(const PtBase&) = delete;
 
-    // Writes the records of this database that are on the pending list, in list order,
-    // then takes them off the list.
-    int Commit();
-    // Takes this database's records off the pending list without writing them.
-    int Rollback();
+    // Makes a new, empty database file and binds this database to it. Refuses a path
+    // that exists already (PtErrExists). Only on a database that holds no objects yet.
+    PtResult Create(const std::string& path);
+    // Binds this database to an existing file and loads all its records, one object per
+    // stored record made through the factory of its class. References to records that
+    // were never committed are dropped. A write-protected file opened read-write answers
+    // PtErrReadOnly at once. Only on a database that holds no objects yet; on failure the
+    // database is left empty and in memory only.
+    PtResult Open(const std::string& path, PtOpenMode mode = PtOpenReadWrite);
 
-    // Named roots, so that a host finds its records again.
+    // Writes the records of this database that are on the pending list, in list order,
+    // together with the named roots, in one transaction; then takes them off the list.
+    // A record write holds all of the record: values, flags, status, sub-records, and
+    // its set and reference entries with their elements. If anything fails the file keeps
+    // its last committed state and the pending list stays as it was, so the host may
+    // try again. In memory only: just takes the records off the list.
+    PtResult Commit();
+    // Takes this database's records off the pending list without writing them. The
+    // in-memory objects keep their unsaved changes (maps may still be bound to them);
+    // the file keeps the last committed state, which the next Open shows.
+    PtResult Rollback();
+    // Drops what is still on the pending list and releases the file. Records never
+    // committed are not in the file. The objects stay in memory until the database is
+    // destroyed (so maps still bound to them do not dangle), but Commit answers PtErrState.
+    PtResult Close();
+
+    bool HasFile() const { return m_pDb != nullptr; }
+    const std::string& Path() const { return m_Path; }
+
+    // Named roots, so that a host finds its records again; they are written by Commit.
     void SetRoot(const std::string& name, PtObject* obj);
     PtObject* GetRoot(const std::string& name) const;
     // All records of a record class, in order of creation.
@@ -45,6 +95,10 @@ public:
 
     size_t ObjectCount() const { return m_Objects.size(); }
     const std::string& LastError() const { return m_LastError; }
+
+    // Test hook: called inside Commit's transaction after each record written, with the
+    // number written so far.
+    void SetCommitProbe(std::function<void(size_t)> probe) { m_CommitProbe = std::move(probe); }
 
     // Record classes register how to make an empty object of theirs (for loading).
     using Factory = PtObject* (*)(PtBase*);
@@ -56,10 +110,23 @@ public:
 
 private:
     friend class PtObject;
+    friend class PtStoreWriter;
+    friend class PtStoreLoader;
     void Adopt(PtObject* obj);
+    static void SetId(PtObject* obj, int64_t id) { obj->m_nId = id; }
+    PtResult Fail(PtResult r, std::string message);
+    PtResult CheckFresh(const char* what);
+    PtResult Attach(sqlite3* db, const std::string& path, bool readOnly);
+    void Discard();
 
     std::vector<std::unique_ptr<PtObject>> m_Objects;
     std::map<std::string, PtObject*> m_Roots;
     int64_t m_nNextId = 1;
     std::string m_LastError;
+
+    sqlite3* m_pDb = nullptr;
+    std::string m_Path;
+    bool m_bReadOnly = false;
+    bool m_bClosed = false;  // had a file once; Commit is refused from now on
+    std::function<void(size_t)> m_CommitProbe;
 };

@@ -1,0 +1,836 @@
+// The file side of a database: one SQLite file per database, loaded whole on open and
+// written record by record on commit.
+//
+// Layout (format 1):
+//   meta    application name, format number, the next free object id
+//   object  one row per record or entry: id, class, status and exclusion words,
+//           dimension number, owner (the record that holds an entry)
+//   value   one row per (object, kind, index): the value and the member flags.
+//           Doubles are kept as their 64-bit pattern (SQLite turns a NaN REAL into NULL),
+//           texts as BLOBs (code page 1252 bytes are no UTF-8), dates as
+//           year << 16 | month << 8 | day, so invalid dates survive too.
+//   link    ordered references of an object: sub-records, set entries by set index,
+//           reference entries by entry number, elements of an entry
+//   root    named roots
+// Every statement is prepared with bound parameters; no text from a record or a path is
+// ever part of SQL.
+#include "ptdb/ptbase.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <limits>
+#include <memory>
+#include <new>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kFormat = 1;
+constexpr int kApplicationId = 0x51393950;  // "Q99P" in the file header
+constexpr const char* kApplication = "quarvik99 object database";
+constexpr int kBusyTimeoutMs = 250;
+
+// PRAGMAs take no parameters; these are fixed texts that match the constants above.
+constexpr const char* kSetApplicationId = "PRAGMA application_id = 1362704720";
+constexpr const char* kSetFormat = "PRAGMA user_version = 1";
+static_assert(kApplicationId == 1362704720 && kFormat == 1);
+
+enum ValueType : int { TypeEmpty = 0, TypeDouble = 1, TypeString = 2, TypeDate = 3, TypeInt = 4, TypeLong = 5 };
+enum Role : int { RoleSubRecord = 1, RoleSetEntry = 2, RoleOnDemandEntry = 3, RoleElement = 4 };
+
+struct SchemaObject {
+    const char* type;
+    const char* name;
+    const char* sql;
+};
+
+// Exactly what a file of format 1 holds; Open compares the file's schema with it.
+const SchemaObject kSchema[] = {
+    {"table", "meta", "CREATE TABLE meta(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID"},
+    {"table", "object",
+     "CREATE TABLE object(id INTEGER PRIMARY KEY, class INTEGER NOT NULL, class_version INTEGER NOT NULL, "
+     "status INTEGER NOT NULL, exclusion INTEGER NOT NULL, dimension INTEGER NOT NULL, owner INTEGER)"},
+    {"table", "value",
+     "CREATE TABLE value(object INTEGER NOT NULL, kind INTEGER NOT NULL, idx INTEGER NOT NULL, type INTEGER, "
+     "num INTEGER, bytes BLOB, flags INTEGER, PRIMARY KEY(object, kind, idx)) WITHOUT ROWID"},
+    {"table", "link",
+     "CREATE TABLE link(object INTEGER NOT NULL, role INTEGER NOT NULL, slot INTEGER NOT NULL, "
+     "pos INTEGER NOT NULL, target INTEGER NOT NULL, PRIMARY KEY(object, role, slot, pos)) WITHOUT ROWID"},
+    {"table", "root", "CREATE TABLE root(name BLOB PRIMARY KEY NOT NULL, object INTEGER NOT NULL) WITHOUT ROWID"},
+};
+
+// SQLite reads "file:..." as a URI and ":memory:" as no file at all; a relative path
+// is anchored so that it always names a file.
+std::string SqlPath(const std::string& path) {
+    if (!path.empty() && path[0] != '/') return "./" + path;
+    return path;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// What a failed SQLite call means for the host.
+PtResult FromSqlite(sqlite3* db, int rc) {
+    int sys = db ? sqlite3_system_errno(db) : 0;
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return PtErrLocked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return PtErrReadOnly;
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH: return PtErrCorrupt;
+    case SQLITE_NOTADB: return PtErrNotADatabase;
+    case SQLITE_NOMEM: return PtErrMemory;
+    case SQLITE_CANTOPEN:
+        if (sys == EACCES || sys == EPERM || sys == EROFS) return PtErrReadOnly;
+        return PtErrIO;
+    default: return PtErrIO;
+    }
+}
+
+std::string SqliteText(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    int sys = db ? sqlite3_system_errno(db) : 0;
+    if (sys != 0 && ((rc & 0xFF) == SQLITE_IOERR || (rc & 0xFF) == SQLITE_FULL || (rc & 0xFF) == SQLITE_CANTOPEN))
+        text += std::string(" (") + std::strerror(sys) + ")";
+    return text;
+}
+
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) { m_nPrepare = sqlite3_prepare_v2(db, sql, -1, &m_p, nullptr); }
+    ~Stmt() { sqlite3_finalize(m_p); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    int PrepareResult() const { return m_nPrepare; }
+
+    Stmt& Reset() {
+        sqlite3_reset(m_p);
+        sqlite3_clear_bindings(m_p);
+        m_nNext = 1;
+        return *this;
+    }
+    Stmt& Int(int64_t v) { sqlite3_bind_int64(m_p, m_nNext++, v); return *this; }
+    Stmt& Null() { sqlite3_bind_null(m_p, m_nNext++); return *this; }
+    Stmt& Text(const char* v) { sqlite3_bind_text(m_p, m_nNext++, v, -1, SQLITE_TRANSIENT); return *this; }
+    Stmt& Blob(const std::string& v) {
+        // A zero-length blob, not NULL, for an empty text.
+        if (v.empty())
+            sqlite3_bind_zeroblob(m_p, m_nNext++, 0);
+        else
+            sqlite3_bind_blob64(m_p, m_nNext++, v.data(), v.size(), SQLITE_TRANSIENT);
+        return *this;
+    }
+
+    // SQLITE_ROW, SQLITE_DONE or an error.
+    int Step() { return sqlite3_step(m_p); }
+    // Runs a statement that returns no rows.
+    int Run() {
+        int rc = sqlite3_step(m_p);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    int Type(int col) const { return sqlite3_column_type(m_p, col); }
+    int64_t Int64(int col) const { return sqlite3_column_int64(m_p, col); }
+    std::string Bytes(int col) const {
+        const void* b = sqlite3_column_blob(m_p, col);
+        int n = sqlite3_column_bytes(m_p, col);
+        return b && n > 0 ? std::string(static_cast<const char*>(b), static_cast<size_t>(n)) : std::string();
+    }
+    std::string Str(int col) const {
+        const unsigned char* t = sqlite3_column_text(m_p, col);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    }
+
+private:
+    sqlite3_stmt* m_p = nullptr;
+    int m_nPrepare;
+    int m_nNext = 1;
+};
+
+int Exec(sqlite3* db, const char* sql) {
+    Stmt s(db, sql);
+    if (s.PrepareResult() != SQLITE_OK) return s.PrepareResult();
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW) {
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void RollbackIfOpen(sqlite3* db) {
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+}
+
+// Settings of every connection. A read-write connection keeps its lock until it is
+// closed: the file belongs to one host while it is open.
+int Configure(sqlite3* db, bool readOnly) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // The file may come from anywhere: no triggers, views or unsafe schema functions.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    if (readOnly) return SQLITE_OK;
+    int rc = Exec(db, "PRAGMA locking_mode = EXCLUSIVE");
+    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous = FULL");
+    return rc;
+}
+
+bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
+
+int64_t PackDate(const PtDate& d) {
+    return (static_cast<int64_t>(static_cast<uint16_t>(d.year)) << 16) | (d.month << 8) | d.day;
+}
+
+PtDate UnpackDate(int64_t v) {
+    return PtDate(static_cast<int16_t>(static_cast<uint16_t>(v >> 16)), static_cast<uint8_t>(v >> 8),
+                  static_cast<uint8_t>(v));
+}
+
+}  // namespace
+
+// --- Reading a file
+
+class PtStoreLoader {
+public:
+    PtStoreLoader(PtBase& base, sqlite3* db) : m_Base(base), m_pDb(db) {}
+
+    PtResult Run() {
+        PtResult r = Header();
+        if (r == PtOk) r = Integrity();
+        if (r == PtOk) r = Tables();
+        if (r == PtOk) r = Meta();
+        if (r == PtOk) r = Objects();
+        if (r == PtOk) r = Values();
+        if (r == PtOk) r = Links();
+        if (r == PtOk) r = Roots();
+        return r;
+    }
+
+private:
+    PtResult Sql(int rc, const char* what) {
+        return m_Base.Fail(FromSqlite(m_pDb, rc),
+                           std::string(what) + " of " + Quoted(m_Base.m_Path) + ": " + SqliteText(m_pDb, rc));
+    }
+    PtResult Corrupt(const std::string& what) {
+        return m_Base.Fail(PtErrCorrupt, Quoted(m_Base.m_Path) + " is damaged: " + what);
+    }
+
+    // One integer from a PRAGMA; the first read of the file, so it meets every
+    // "this is no database" and "locked" answer.
+    PtResult Pragma(const char* sql, int64_t& out) {
+        Stmt s(m_pDb, sql);
+        int rc = s.PrepareResult();
+        if (rc == SQLITE_OK) rc = s.Step();
+        if (rc != SQLITE_ROW) return Sql(rc, "reading the header");
+        out = s.Int64(0);
+        return PtOk;
+    }
+
+    PtResult Header() {
+        int64_t app = 0, version = 0;
+        if (PtResult r = Pragma("PRAGMA application_id", app); r != PtOk) return r;
+        if (PtResult r = Pragma("PRAGMA user_version", version); r != PtOk) return r;
+        if (app != kApplicationId)
+            return m_Base.Fail(PtErrSchema, Quoted(m_Base.m_Path) + " is a database of another program");
+        if (version != kFormat)
+            return m_Base.Fail(PtErrVersion, Quoted(m_Base.m_Path) + " has format " + std::to_string(version) +
+                                                 "; this program reads format " + std::to_string(kFormat));
+        return PtOk;
+    }
+
+    // Finds damage that plain reads would pass over, such as a cut-off file.
+    PtResult Integrity() {
+        Stmt s(m_pDb, "PRAGMA quick_check(1)");
+        int rc = s.PrepareResult();
+        if (rc == SQLITE_OK) rc = s.Step();
+        if (rc != SQLITE_ROW) return Sql(rc, "checking");
+        std::string answer = s.Str(0);
+        if (answer != "ok") return Corrupt(answer);
+        return PtOk;
+    }
+
+    PtResult Tables() {
+        Stmt s(m_pDb, "SELECT type, name, sql FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the tables");
+        std::set<std::string> seen;
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            std::string type = s.Str(0), name = s.Str(1), sql = s.Str(2);
+            bool known = false;
+            for (const SchemaObject& o : kSchema)
+                if (type == o.type && name == o.name && sql == o.sql) known = true;
+            if (!known) return Corrupt("unexpected " + type + " " + name);
+            seen.insert(name);
+        }
+        if (rc != SQLITE_DONE) return Sql(rc, "reading the tables");
+        if (seen.size() != std::size(kSchema)) return Corrupt("tables are missing");
+        return PtOk;
+    }
+
+    PtResult Meta() {
+        Stmt s(m_pDb, "SELECT key, value FROM meta");
+        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading");
+        bool app = false, format = false, next = false;
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            std::string key = s.Str(0);
+            if (key == "application")
+                app = s.Type(1) == SQLITE_TEXT && s.Str(1) == kApplication;
+            else if (key == "format")
+                format = s.Type(1) == SQLITE_INTEGER && s.Int64(1) == kFormat;
+            else if (key == "next_id") {
+                next = s.Type(1) == SQLITE_INTEGER && s.Int64(1) >= 1;
+                if (next) m_nNextId = s.Int64(1);
+            }
+        }
+        if (rc != SQLITE_DONE) return Sql(rc, "reading");
+        if (!app || !format || !next) return Corrupt("its description does not match its header");
+        return PtOk;
+    }
+
+    PtResult Objects() {
+        Stmt s(m_pDb,
+               "SELECT id, class, class_version, status, exclusion, dimension, owner FROM object ORDER BY id");
+        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the records");
+        int rc;
+        int64_t maxId = 0;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            for (int c = 0; c < 6; ++c)
+                if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a record row has a field of the wrong type");
+            if (s.Type(6) != SQLITE_INTEGER && s.Type(6) != SQLITE_NULL)
+                return Corrupt("a record row has an owner of the wrong type");
+            int64_t id = s.Int64(0), cls = s.Int64(1), version = s.Int64(2), status = s.Int64(3),
+                    exclusion = s.Int64(4), dimension = s.Int64(5);
+            std::string at = "record #" + std::to_string(id);
+            if (id < 1) return Corrupt(at + " has no valid id");
+            if (!InRange(cls, 0, 0xFFFF) || !InRange(version, 0, 0xFFFF)) return Corrupt(at + " has no valid class");
+            if (!InRange(status, 0, 0xFFFF) || !InRange(exclusion, 0, 0xFFFFFFFF))
+                return Corrupt(at + " has an invalid status");
+            if (!InRange(dimension, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+                return Corrupt(at + " has an invalid dimension number");
+
+            PtBase::Factory make = PtBase::FindClass(static_cast<uint16_t>(cls));
+            if (!make)
+                return m_Base.Fail(PtErrUnknownClass, Quoted(m_Base.m_Path) + ": " + at + " is of class " +
+                                                          std::to_string(cls) + ", which no loaded library makes");
+            size_t before = m_Base.m_Objects.size();
+            PtObject* obj = make(&m_Base);
+            if (!obj || m_Base.m_Objects.size() != before + 1 || m_Base.m_Objects.back().get() != obj ||
+                obj->GetClassId().m_Number != cls)
+                return m_Base.Fail(PtErrUnknownClass, "the factory of class " + std::to_string(cls) +
+                                                          " made no object of that class in this database");
+            PtBase::SetId(obj, id);
+            obj->GetClassId().m_Version = static_cast<uint16_t>(version);
+            obj->m_Status = static_cast<uint16_t>(status);
+            obj->m_Exclusion = static_cast<uint32_t>(exclusion);
+            obj->m_DimensionNr = static_cast<int32_t>(dimension);
+            m_ById[id] = obj;
+            if (s.Type(6) == SQLITE_INTEGER) m_Owners.emplace_back(obj, s.Int64(6));
+            maxId = id;
+        }
+        if (rc != SQLITE_DONE) return Sql(rc, "reading the records");
+        if (maxId == std::numeric_limits<int64_t>::max()) return Corrupt("record ids are used up");
+        // The stored counter also covers records that were made before a commit but never
+        // written, so that a stale reference never meets a new record.
+        m_Base.m_nNextId = std::max(m_nNextId, maxId + 1);
+        for (auto& [obj, owner] : m_Owners) obj->m_pOwner = Find(owner);
+        return PtOk;
+    }
+
+    PtResult Values() {
+        Stmt s(m_pDb, "SELECT object, kind, idx, type, num, bytes, flags FROM value ORDER BY object, kind, idx");
+        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the values");
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            for (int c = 0; c < 3; ++c)
+                if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a value row has a key of the wrong type");
+            PtObject* obj = Find(s.Int64(0));
+            if (!obj) continue;  // left over from a record that is gone
+            int64_t kind = s.Int64(1), index = s.Int64(2);
+            std::string at = "value (" + std::to_string(kind) + ", " + std::to_string(index) + ") of record #" +
+                             std::to_string(s.Int64(0));
+            if (!InRange(kind, 0, 0xFF) ||
+                !InRange(index, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+                return Corrupt(at + " has an invalid key");
+            PtValueKey key{static_cast<uint8_t>(kind), static_cast<int32_t>(index)};
+
+            if (s.Type(6) == SQLITE_INTEGER) {
+                int64_t flags = s.Int64(6);
+                if (!InRange(flags, 0, 0xFFFFFFFF)) return Corrupt(at + " has invalid flags");
+                obj->m_MemberFlags[key] = static_cast<uint32_t>(flags);
+            } else if (s.Type(6) != SQLITE_NULL) {
+                return Corrupt(at + " has flags of the wrong type");
+            }
+
+            if (s.Type(3) == SQLITE_NULL) continue;  // flags only
+            if (s.Type(3) != SQLITE_INTEGER) return Corrupt(at + " has no valid type");
+            bool isNum = s.Type(4) == SQLITE_INTEGER;
+            int64_t num = s.Int64(4);
+            switch (s.Int64(3)) {
+            case TypeEmpty: obj->m_Values[key] = std::monostate(); break;
+            case TypeDouble:
+                if (!isNum) return Corrupt(at + " is no number");
+                obj->m_Values[key] = std::bit_cast<double>(num);
+                break;
+            case TypeString:
+                if (s.Type(5) != SQLITE_BLOB) return Corrupt(at + " is no text");
+                obj->m_Values[key] = PtString(s.Bytes(5));
+                break;
+            case TypeDate:
+                if (!isNum || !InRange(num, 0, 0xFFFFFFFF)) return Corrupt(at + " is no date");
+                obj->m_Values[key] = UnpackDate(num);
+                break;
+            case TypeInt:
+                if (!isNum || !InRange(num, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+                    return Corrupt(at + " is no integer");
+                obj->m_Values[key] = static_cast<int32_t>(num);
+                break;
+            case TypeLong:
+                if (!isNum) return Corrupt(at + " is no integer");
+                obj->m_Values[key] = num;
+                break;
+            default: return Corrupt(at + " has an unknown type");
+            }
+        }
+        if (rc != SQLITE_DONE) return Sql(rc, "reading the values");
+        return PtOk;
+    }
+
+    PtResult Links() {
+        Stmt s(m_pDb, "SELECT object, role, slot, pos, target FROM link ORDER BY object, role, slot, pos");
+        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the links");
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            for (int c = 0; c < 5; ++c)
+                if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a link row has a field of the wrong type");
+            PtObject* holder = Find(s.Int64(0));
+            PtObject* target = Find(s.Int64(4));
+            int64_t role = s.Int64(1), slot = s.Int64(2), pos = s.Int64(3);
+            // Lists have no slot, entries no position: one way to write each link.
+            bool list = role == RoleSubRecord || role == RoleElement;
+            bool entry = role == RoleSetEntry || role == RoleOnDemandEntry;
+            if (!(list && slot == 0) && !(entry && pos == 0))
+                return Corrupt("record #" + std::to_string(s.Int64(0)) + " has an invalid link");
+            // A link to a record that was never committed is no error: that record just
+            // does not exist.
+            if (!holder || !target) continue;
+            switch (role) {
+            case RoleSubRecord: holder->m_SubRecords.Items().push_back(target); break;
+            case RoleElement: holder->m_Elements.Items().push_back(target); break;
+            case RoleSetEntry: holder->m_SetEntries[static_cast<long>(slot)] = target; break;
+            case RoleOnDemandEntry: holder->m_OnDemandEntries[static_cast<long>(slot)] = target; break;
+            }
+        }
+        if (rc != SQLITE_DONE) return Sql(rc, "reading the links");
+        return PtOk;
+    }
+
+    PtResult Roots() {
+        Stmt s(m_pDb, "SELECT name, object FROM root");
+        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the roots");
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            if (s.Type(0) != SQLITE_BLOB || s.Type(1) != SQLITE_INTEGER) return Corrupt("a root is invalid");
+            if (PtObject* obj = Find(s.Int64(1))) m_Base.m_Roots[s.Bytes(0)] = obj;
+        }
+        if (rc != SQLITE_DONE) return Sql(rc, "reading the roots");
+        return PtOk;
+    }
+
+    PtObject* Find(int64_t id) const {
+        auto it = m_ById.find(id);
+        return it == m_ById.end() ? nullptr : it->second;
+    }
+
+    PtBase& m_Base;
+    sqlite3* m_pDb;
+    int64_t m_nNextId = 1;
+    std::unordered_map<int64_t, PtObject*> m_ById;
+    std::vector<std::pair<PtObject*, int64_t>> m_Owners;
+};
+
+// --- Writing a commit
+
+class PtStoreWriter {
+public:
+    PtStoreWriter(PtBase& base, sqlite3* db) : m_Base(base), m_pDb(db) {}
+
+    // Writes the records and the roots in one transaction; on failure nothing is written.
+    PtResult Run(const std::vector<PtObject*>& records) {
+        int rc = Exec(m_pDb, "BEGIN IMMEDIATE");
+        if (rc != SQLITE_OK) return Sql(rc, "starting the commit");
+        try {
+            rc = Prepare();
+            for (size_t i = 0; rc == SQLITE_OK && i < records.size(); ++i) {
+                rc = WriteRecord(records[i]);
+                if (rc == SQLITE_OK && m_Base.m_CommitProbe) m_Base.m_CommitProbe(i + 1);
+            }
+            if (rc == SQLITE_OK) rc = WriteRoots();
+            if (rc == SQLITE_OK) rc = m_Next->Reset().Int(m_Base.m_nNextId).Run();
+            if (rc == SQLITE_OK) rc = Exec(m_pDb, "COMMIT");
+        } catch (const std::bad_alloc&) {
+            RollbackIfOpen(m_pDb);
+            return m_Base.Fail(PtErrMemory, "commit of " + Quoted(m_Base.m_Path) + ": out of memory");
+        } catch (...) {
+            RollbackIfOpen(m_pDb);
+            return m_Base.Fail(PtErrIO, "commit of " + Quoted(m_Base.m_Path) + " was interrupted");
+        }
+        if (rc != SQLITE_OK) {
+            PtResult r = Sql(rc, "commit");
+            RollbackIfOpen(m_pDb);
+            return r;
+        }
+        return PtOk;
+    }
+
+private:
+    PtResult Sql(int rc, const char* what) {
+        return m_Base.Fail(FromSqlite(m_pDb, rc),
+                           std::string(what) + " of " + Quoted(m_Base.m_Path) + " failed: " + SqliteText(m_pDb, rc));
+    }
+
+    int Prepare() {
+        m_PutObject = std::make_unique<Stmt>(
+            m_pDb,
+            "INSERT INTO object(id, class, class_version, status, exclusion, dimension, owner) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET class = excluded.class, "
+            "class_version = excluded.class_version, status = excluded.status, exclusion = excluded.exclusion, "
+            "dimension = excluded.dimension, owner = excluded.owner");
+        m_DropObject = std::make_unique<Stmt>(m_pDb, "DELETE FROM object WHERE id = ?");
+        m_DropValues = std::make_unique<Stmt>(m_pDb, "DELETE FROM value WHERE object = ?");
+        m_PutValue = std::make_unique<Stmt>(
+            m_pDb, "INSERT INTO value(object, kind, idx, type, num, bytes, flags) VALUES(?, ?, ?, ?, ?, ?, ?)");
+        m_Entries = std::make_unique<Stmt>(m_pDb, "SELECT target FROM link WHERE object = ? AND role IN (2, 3)");
+        m_DropLinks = std::make_unique<Stmt>(m_pDb, "DELETE FROM link WHERE object = ?");
+        m_PutLink = std::make_unique<Stmt>(
+            m_pDb, "INSERT INTO link(object, role, slot, pos, target) VALUES(?, ?, ?, ?, ?)");
+        m_DropRoots = std::make_unique<Stmt>(m_pDb, "DELETE FROM root");
+        m_PutRoot = std::make_unique<Stmt>(m_pDb, "INSERT INTO root(name, object) VALUES(?, ?)");
+        m_Next = std::make_unique<Stmt>(m_pDb, "UPDATE meta SET value = ? WHERE key = 'next_id'");
+        for (Stmt* s : {m_PutObject.get(), m_DropObject.get(), m_DropValues.get(), m_PutValue.get(), m_Entries.get(),
+                        m_DropLinks.get(), m_PutLink.get(), m_DropRoots.get(), m_PutRoot.get(), m_Next.get()})
+            if (s->PrepareResult() != SQLITE_OK) return s->PrepareResult();
+        return SQLITE_OK;
+    }
+
+    bool Mine(const PtObject* o) const { return o && o->GetBase() == &m_Base; }
+
+    // A record and, with it, the entries of its sets and references. Entries are written
+    // from a work list, not by recursion, so no graph can exhaust the stack.
+    int WriteRecord(PtObject* record) {
+        std::deque<PtObject*> work{record};
+        while (!work.empty()) {
+            PtObject* o = work.front();
+            work.pop_front();
+            if (!m_Written.insert(o->GetId()).second) continue;
+            std::vector<int64_t> before;
+            int rc = WriteOne(o, before);
+            if (rc != SQLITE_OK) return rc;
+            std::set<int64_t> now;
+            for (auto* entries : {&o->m_SetEntries, &o->m_OnDemandEntries})
+                for (auto& [slot, entry] : *entries)
+                    if (Mine(entry)) {
+                        now.insert(entry->GetId());
+                        work.push_back(entry);
+                    }
+            // Entries the record no longer holds go with it.
+            for (int64_t id : before)
+                if (!now.count(id) && !m_Written.count(id))
+                    if ((rc = Drop(id)) != SQLITE_OK) return rc;
+        }
+        return SQLITE_OK;
+    }
+
+    // The object's row, values and links; `before` gets the entries it held in the file.
+    int WriteOne(PtObject* o, std::vector<int64_t>& before) {
+        const int64_t id = o->GetId();
+        Stmt& put = m_PutObject->Reset();
+        put.Int(id).Int(o->GetClassId().m_Number).Int(o->GetClassId().m_Version).Int(o->m_Status);
+        put.Int(o->m_Exclusion).Int(o->m_DimensionNr);
+        if (Mine(o->m_pOwner))
+            put.Int(o->m_pOwner->GetId());
+        else
+            put.Null();
+        int rc = put.Run();
+        if (rc == SQLITE_OK) rc = m_DropValues->Reset().Int(id).Run();
+        if (rc == SQLITE_OK) rc = WriteValues(o);
+        if (rc == SQLITE_OK) rc = EntriesOf(id, before);
+        if (rc == SQLITE_OK) rc = m_DropLinks->Reset().Int(id).Run();
+        if (rc == SQLITE_OK) rc = WriteLinks(o);
+        return rc;
+    }
+
+    int WriteValues(const PtObject* o) {
+        // Values and flags share a row per key; either may be missing.
+        std::map<PtValueKey, std::pair<const PtValue*, const uint32_t*>> rows;
+        for (const auto& [key, value] : o->m_Values) rows[key].first = &value;
+        for (const auto& [key, flags] : o->m_MemberFlags) rows[key].second = &flags;
+        for (const auto& [key, row] : rows) {
+            Stmt& s = m_PutValue->Reset();
+            s.Int(o->GetId()).Int(key.kind).Int(key.index);
+            const PtValue* v = row.first;
+            if (!v) {
+                s.Null().Null().Null();
+            } else if (std::holds_alternative<std::monostate>(*v)) {
+                s.Int(TypeEmpty).Null().Null();
+            } else if (auto* d = std::get_if<double>(v)) {
+                s.Int(TypeDouble).Int(std::bit_cast<int64_t>(*d)).Null();
+            } else if (auto* t = std::get_if<PtString>(v)) {
+                s.Int(TypeString).Null().Blob(t->Str());
+            } else if (auto* date = std::get_if<PtDate>(v)) {
+                s.Int(TypeDate).Int(PackDate(*date)).Null();
+            } else if (auto* i = std::get_if<int32_t>(v)) {
+                s.Int(TypeInt).Int(*i).Null();
+            } else {
+                s.Int(TypeLong).Int(std::get<int64_t>(*v)).Null();
+            }
+            if (row.second)
+                s.Int(*row.second);
+            else
+                s.Null();
+            if (int rc = s.Run(); rc != SQLITE_OK) return rc;
+        }
+        return SQLITE_OK;
+    }
+
+    int WriteLinks(const PtObject* o) {
+        auto put = [&](int role, int64_t slot, int64_t pos, const PtObject* target) {
+            // A record of another database has no id here.
+            if (!Mine(target)) return SQLITE_OK;
+            return m_PutLink->Reset().Int(o->GetId()).Int(role).Int(slot).Int(pos).Int(target->GetId()).Run();
+        };
+        int rc = SQLITE_OK;
+        const auto& subs = o->m_SubRecords.Items();
+        for (size_t i = 0; rc == SQLITE_OK && i < subs.size(); ++i)
+            rc = put(RoleSubRecord, 0, static_cast<int64_t>(i), subs[i]);
+        const auto& elements = o->m_Elements.Items();
+        for (size_t i = 0; rc == SQLITE_OK && i < elements.size(); ++i)
+            rc = put(RoleElement, 0, static_cast<int64_t>(i), elements[i]);
+        for (auto it = o->m_SetEntries.begin(); rc == SQLITE_OK && it != o->m_SetEntries.end(); ++it)
+            rc = put(RoleSetEntry, it->first, 0, it->second);
+        for (auto it = o->m_OnDemandEntries.begin(); rc == SQLITE_OK && it != o->m_OnDemandEntries.end(); ++it)
+            rc = put(RoleOnDemandEntry, it->first, 0, it->second);
+        return rc;
+    }
+
+    int EntriesOf(int64_t id, std::vector<int64_t>& out) {
+        Stmt& s = m_Entries->Reset().Int(id);
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) out.push_back(s.Int64(0));
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Removes an entry from the file, with the entries it holds in turn.
+    int Drop(int64_t first) {
+        std::vector<int64_t> work{first};
+        while (!work.empty()) {
+            int64_t id = work.back();
+            work.pop_back();
+            std::vector<int64_t> held;
+            int rc = m_DropObject->Reset().Int(id).Run();
+            if (rc == SQLITE_OK) rc = m_DropValues->Reset().Int(id).Run();
+            if (rc == SQLITE_OK) rc = EntriesOf(id, held);
+            if (rc == SQLITE_OK) rc = m_DropLinks->Reset().Int(id).Run();
+            if (rc != SQLITE_OK) return rc;
+            for (int64_t h : held)
+                if (!m_Written.count(h)) work.push_back(h);
+        }
+        return SQLITE_OK;
+    }
+
+    int WriteRoots() {
+        int rc = m_DropRoots->Reset().Run();
+        for (auto it = m_Base.m_Roots.begin(); rc == SQLITE_OK && it != m_Base.m_Roots.end(); ++it)
+            if (Mine(it->second)) rc = m_PutRoot->Reset().Blob(it->first).Int(it->second->GetId()).Run();
+        return rc;
+    }
+
+    PtBase& m_Base;
+    sqlite3* m_pDb;
+    std::unordered_set<int64_t> m_Written;
+    std::unique_ptr<Stmt> m_PutObject, m_DropObject, m_DropValues, m_PutValue, m_Entries, m_DropLinks, m_PutLink,
+        m_DropRoots, m_PutRoot, m_Next;
+};
+
+// --- Host operations
+
+PtResult PtBase::CheckFresh(const char* what) {
+    if (this == &Orphans())
+        return Fail(PtErrState, std::string(what) + ": the owner of objects without a database has no file");
+    if (m_pDb || m_bClosed) return Fail(PtErrState, std::string(what) + ": this database has had a file already");
+    if (!m_Objects.empty() || !m_Roots.empty())
+        return Fail(PtErrState, std::string(what) + ": this database holds objects already");
+    return PtOk;
+}
+
+PtResult PtBase::Attach(sqlite3* db, const std::string& path, bool readOnly) {
+    m_pDb = db;
+    m_Path = path;
+    m_bReadOnly = readOnly;
+    m_LastError.clear();
+    return PtOk;
+}
+
+void PtBase::Discard() {
+    PtGetPendingList().Take(this);
+    m_Roots.clear();
+    m_Objects.clear();
+    m_nNextId = 1;
+}
+
+namespace {
+struct CloseConnection {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+}  // namespace
+
+PtResult PtBase::Create(const std::string& path) {
+    if (PtResult r = CheckFresh("create"); r != PtOk) return r;
+    m_Path = path;
+    // O_EXCL claims the name, so an existing file is never taken over.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        int e = errno;
+        std::string why = "cannot create " + Quoted(path) + ": " + std::strerror(e);
+        switch (e) {
+        case EEXIST: return Fail(PtErrExists, Quoted(path) + " exists already");
+        case ENOENT:
+        case ENOTDIR: return Fail(PtErrNotFound, why);
+        case EACCES:
+        case EPERM:
+        case EROFS: return Fail(PtErrReadOnly, why);
+        default: return Fail(PtErrIO, why);
+        }
+    }
+    ::close(fd);
+
+    Connection db;
+    PtResult r = PtOk;
+    try {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        db.reset(raw);
+        if (rc == SQLITE_OK) rc = Configure(raw, false);
+        if (rc == SQLITE_OK) rc = Exec(raw, "BEGIN EXCLUSIVE");
+        if (rc == SQLITE_OK) rc = Exec(raw, kSetApplicationId);
+        if (rc == SQLITE_OK) rc = Exec(raw, kSetFormat);
+        for (const SchemaObject& o : kSchema)
+            if (rc == SQLITE_OK) rc = Exec(raw, o.sql);
+        if (rc == SQLITE_OK) {
+            Stmt meta(raw, "INSERT INTO meta(key, value) VALUES(?, ?)");
+            rc = meta.PrepareResult();
+            if (rc == SQLITE_OK) rc = meta.Reset().Text("application").Text(kApplication).Run();
+            if (rc == SQLITE_OK) rc = meta.Reset().Text("format").Int(kFormat).Run();
+            if (rc == SQLITE_OK) rc = meta.Reset().Text("next_id").Int(m_nNextId).Run();
+        }
+        if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
+        if (rc != SQLITE_OK) r = Fail(FromSqlite(raw, rc), "cannot create " + Quoted(path) + ": " + SqliteText(raw, rc));
+    } catch (...) {
+        r = Fail(PtErrMemory, "cannot create " + Quoted(path) + ": out of memory");
+    }
+    if (r != PtOk) {
+        db.reset();
+        // The file is ours and half made.
+        ::unlink(path.c_str());
+        ::unlink((path + "-journal").c_str());
+        return r;
+    }
+    return Attach(db.release(), path, false);
+}
+
+PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
+    if (PtResult r = CheckFresh("open"); r != PtOk) return r;
+    m_Path = path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        int e = errno;
+        if (e == ENOENT || e == ENOTDIR) return Fail(PtErrNotFound, "there is no database file " + Quoted(path));
+        return Fail(e == EACCES ? PtErrReadOnly : PtErrIO, "cannot open " + Quoted(path) + ": " + std::strerror(e));
+    }
+    if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
+    if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
+
+    const bool readOnly = mode == PtOpenReadOnly;
+    Connection db;
+    PtResult r = PtOk;
+    try {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                                 nullptr);
+        db.reset(raw);
+        // SQLite quietly opens a write-protected file read-only; the host should know now,
+        // not when the user saves.
+        if (rc == SQLITE_OK && !readOnly && sqlite3_db_readonly(raw, "main") == 1)
+            return Fail(PtErrReadOnly, Quoted(path) + " is write-protected; open it read-only to look at it");
+        if (rc == SQLITE_OK) rc = Configure(raw, readOnly);
+        // Read-write: the exclusive lock taken here stays until Close.
+        if (rc == SQLITE_OK) rc = Exec(raw, readOnly ? "BEGIN" : "BEGIN EXCLUSIVE");
+        if (rc == SQLITE_OK) {
+            r = PtStoreLoader(*this, raw).Run();
+            if (r == PtOk) rc = Exec(raw, "COMMIT");
+        }
+        if (r == PtOk && rc != SQLITE_OK)
+            r = Fail(FromSqlite(raw, rc), "cannot open " + Quoted(path) + ": " + SqliteText(raw, rc));
+    } catch (...) {
+        r = Fail(PtErrMemory, "cannot open " + Quoted(path) + ": out of memory");
+    }
+    if (r != PtOk) {
+        if (db) RollbackIfOpen(db.get());
+        db.reset();
+        Discard();
+        return r;
+    }
+    return Attach(db.release(), path, readOnly);
+}
+
+PtResult PtBase::Commit() {
+    if (!m_pDb) {
+        if (m_bClosed) return Fail(PtErrState, "commit: " + Quoted(m_Path) + " is closed");
+        PtGetPendingList().Take(this);
+        return PtOk;
+    }
+    if (m_bReadOnly) return Fail(PtErrReadOnly, "commit: " + Quoted(m_Path) + " is open read-only");
+    try {
+        std::vector<PtObject*> records;
+        const PtPendingList& list = PtGetPendingList();
+        for (size_t i = 0; i < list.Size(); ++i)
+            if (list.At(i)->GetBase() == this) records.push_back(list.At(i));
+        if (PtResult r = PtStoreWriter(*this, m_pDb).Run(records); r != PtOk) return r;
+        // Written; should this fail, the records are only written again next time.
+        PtGetPendingList().Take(this);
+    } catch (...) {
+        return Fail(PtErrMemory, "commit of " + Quoted(m_Path) + ": out of memory");
+    }
+    m_LastError.clear();
+    return PtOk;
+}
+
+PtResult PtBase::Rollback() {
+    PtGetPendingList().Take(this);
+    return PtOk;
+}
+
+PtResult PtBase::Close() {
+    PtGetPendingList().Take(this);
+    if (!m_pDb) return PtOk;
+    int rc = sqlite3_close_v2(m_pDb);
+    m_pDb = nullptr;
+    m_bClosed = true;
+    // Nothing was pending in SQLite, so this does not happen; say so all the same.
+    if (rc != SQLITE_OK) m_LastError = sqlite3_errstr(rc);
+    return rc == SQLITE_OK ? PtOk : PtErrIO;
+}

@@ -1,0 +1,641 @@
+#include "kelmar/records.h"
+#include "ptdb/ptbase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PtStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string dir = (fs::temp_directory_path() / "ptstore-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        m_Dir = dir;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_Dir, ec);
+    }
+    std::string Path(const char* name) const { return (fs::path(m_Dir) / name).string(); }
+
+    std::string m_Dir;
+};
+
+void Store(PtObject* o) { PtGetPendingList().Append(o); }
+
+bool SameValue(const PtValue& a, const PtValue& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* d = std::get_if<double>(&a)) return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(b));
+    return a == b;
+}
+
+// Everything a record carries beside its links.
+void ExpectSameRecord(PtObject& want, PtObject& got) {
+    EXPECT_EQ(got.GetClassId().m_Number, want.GetClassId().m_Number);
+    EXPECT_EQ(got.m_Status, want.m_Status);
+    EXPECT_EQ(got.m_Exclusion, want.m_Exclusion);
+    EXPECT_EQ(got.m_DimensionNr, want.m_DimensionNr);
+    EXPECT_EQ(got.m_MemberFlags, want.m_MemberFlags);
+    ASSERT_EQ(got.m_Values.size(), want.m_Values.size());
+    for (const auto& [key, value] : want.m_Values) {
+        auto it = got.m_Values.find(key);
+        ASSERT_NE(it, got.m_Values.end()) << "kind " << int(key.kind) << " index " << key.index;
+        EXPECT_TRUE(SameValue(it->second, value)) << "kind " << int(key.kind) << " index " << key.index;
+    }
+}
+
+// Runs fixed SQL on a file behind the database's back.
+void RawSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// A form with sub-records numbered 1..n, every amount `value`; all of it stored.
+StFormular* MakeForm(PtBase& db, int n, double value) {
+    auto* form = new StFormular(&db);
+    for (int k = 1; k <= n; ++k) {
+        auto* sub = new StFormularDimension(&db);
+        sub->m_DimensionNr = k;
+        sub->SetDouble(PtKindBetrag, 0, value);
+        sub->SetString(0, PtString("Zeile " + std::to_string(k) + " mit etwas Text, damit die Datei Seiten f\xFCllt"));
+        form->m_SubRecords.Insert(sub, 1);
+        Store(sub);
+    }
+    form->SetDouble(PtKindBetrag, 0, value);
+    db.SetRoot("return", form);
+    Store(form);
+    return form;
+}
+
+void MakeFile(const std::string& path, int n, double value) {
+    PtBase db;
+    ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+    MakeForm(db, n, value);
+    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+    ASSERT_EQ(db.Close(), PtOk);
+}
+
+// The amounts of the form and of all its sub-records.
+struct Generation {
+    size_t subs = 0;
+    std::set<double> amounts;
+};
+
+Generation Read(PtBase& db) {
+    Generation g;
+    auto* form = db.GetRoot("return");
+    if (!form) return g;
+    g.amounts.insert(form->GetDouble(PtKindBetrag, 0));
+    g.subs = form->m_SubRecords.Size();
+    for (PtObject* sub : form->m_SubRecords.Items()) g.amounts.insert(sub->GetDouble(PtKindBetrag, 0));
+    return g;
+}
+
+// Runs `body` in a child process; `meanwhile` runs in the parent before it waits.
+int InChild(const std::function<int()>& body, const std::function<void(pid_t)>& meanwhile = {}) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int code = 99;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    if (meanwhile) meanwhile(pid);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST_F(PtStore, RoundTripKeepsEveryPartOfARecord) {
+    const std::string path = Path("return.q99");
+    const double nan = std::bit_cast<double>(uint64_t{0x7FF8000000000123});
+    int64_t ghostId = 0, lastId = 0;
+    {
+        PtBase db;
+        ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+        auto* form = new StFormular(&db);
+        form->SetString(0, PtString("M\xFCller \"Hans\" O'Neil \xE4\xF6\xFC\xDF; DROP TABLE object; --"));
+        form->SetString(1, PtString(std::string("mit\0Null", 8)));
+        form->SetString(2, PtString(""));
+        form->SetDouble(PtKindBetrag, 0, nan);
+        form->SetDouble(PtKindBetrag, 1, -0.0);
+        form->SetDouble(PtKindBetrag, 2, 1234.56);
+        form->SetDouble(PtKindProzent, 0, std::numeric_limits<double>::denorm_min());
+        form->SetDouble(PtKindProzent, 1, -std::numeric_limits<double>::infinity());
+        form->SetDate(0, PtDate(1999, 2, 31));
+        form->SetDate(1, PtDate(-1, 255, 0));
+        form->SetDate(2, PtDate(1999, 12, 31));
+        form->SetInt(0, std::numeric_limits<int32_t>::min());
+        form->SetInt(-7, 65535);
+        form->SetLong(0, std::numeric_limits<int64_t>::min());
+        form->SetLong(1, 0x123456789ABCDEF0);
+        form->m_Values[{PtKindInt, 9}] = std::monostate();
+        form->SetMemberFlags(PtKindBetrag, 0, 0x7);
+        form->SetMemberFlags(PtKindLong, 44, 0x80000001);  // flags of a member never written
+        form->m_Status = 0x0203;
+        form->m_Exclusion = 0xFFFFFFFF;
+        form->m_DimensionNr = -3;
+
+        auto* pointer = new StFormularDimension(&db);
+        pointer->m_DimensionNr = 3;
+        pointer->SetDouble(PtKindBetrag, 0, 99.5);
+        auto* embedded = new StFormularVerweisDimension(&db);
+        embedded->m_DimensionNr = 11;
+        auto* ghost = new StFormularDimension(&db);  // never stored
+        ghost->m_DimensionNr = 7;
+        ghostId = ghost->GetId();
+        form->m_SubRecords.Insert(embedded, 1);
+        form->m_SubRecords.Insert(ghost, 1);
+        form->m_SubRecords.Insert(pointer, 1);
+
+        StSubObjectMengeEintrag* set = nullptr;
+        ASSERT_EQ(form->GetSubObjectMengeEintrag(set, 2), 0);
+        std::vector<StFormularDimension*> elements;
+        for (int i = 0; i < 3; ++i) {
+            auto* e = new StFormularDimension(&db);
+            e->SetLong(0, i);
+            set->m_Elements.Insert(e, 1);
+            elements.push_back(e);
+            Store(e);
+        }
+        elements[1]->m_Exclusion = 1;
+        set->m_Elements.Insert(ghost, 1);
+
+        StSubObjectMengeEintrag* refs = nullptr;
+        ASSERT_EQ(ST_GetSubObjectMengeEintrag(embedded, embedded->m_OnDemand, refs, 4, &db), 0);
+        refs->m_Elements.Insert(elements[2], 1);
+        refs->m_Elements.Insert(elements[0], 1);
+
+        db.SetRoot("Erkl\xE4rung '99", form);
+        Store(pointer);
+        Store(embedded);
+        Store(form);
+        lastId = (new StFormularDimension(&db))->GetId();  // the newest object at the commit
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+        EXPECT_EQ(PtGetPendingList().Size(), 0u);
+
+        // What the reopened file must show, kept before the originals go.
+        PtBase copy;
+        ASSERT_EQ(copy.Open(path), PtErrLocked) << "the file stays locked while it is open";
+        db.Close();
+
+        PtBase again;
+        ASSERT_EQ(again.Open(path), PtOk) << again.LastError();
+        auto* form2 = dynamic_cast<StFormular*>(again.GetRoot("Erkl\xE4rung '99"));
+        ASSERT_NE(form2, nullptr);
+        ExpectSameRecord(*form, *form2);
+        EXPECT_EQ(form2->GetId(), form->GetId());
+
+        // Sub-records in order, the one never stored left out.
+        ASSERT_EQ(form2->m_SubRecords.Size(), 2u);
+        auto* embedded2 = dynamic_cast<StFormularVerweisDimension*>(form2->m_SubRecords.At(0));
+        ASSERT_NE(embedded2, nullptr);
+        ExpectSameRecord(*embedded, *embedded2);
+        StFormularDimension* pointer2 = nullptr;
+        ASSERT_EQ(form2->GetDimension(pointer2, 3), 0);
+        EXPECT_EQ(pointer2, form2->m_SubRecords.At(1));
+        ExpectSameRecord(*pointer, *pointer2);
+
+        // The set entry with its elements in order, the excluded one kept as excluded.
+        StSubObjectMengeEintrag* set2 = nullptr;
+        ASSERT_EQ(form2->GetSubObjectMengeEintrag(set2, 2), 0);
+        EXPECT_EQ(set2->GetParent(), form2);
+        ASSERT_EQ(set2->m_Elements.Size(), 3u);
+        for (size_t i = 0; i < 3; ++i) ExpectSameRecord(*elements[i], *set2->m_Elements.At(i));
+
+        // The reference entry points at the very objects the set holds.
+        StSubObjectMengeEintrag* refs2 = nullptr;
+        ASSERT_EQ(embedded2->m_OnDemand.Get(refs2, 4, nullptr), 0);
+        EXPECT_EQ(refs2->GetParent(), embedded2);
+        ASSERT_EQ(refs2->m_Elements.Size(), 2u);
+        EXPECT_EQ(refs2->m_Elements.At(0), set2->m_Elements.At(2));
+        EXPECT_EQ(refs2->m_Elements.At(1), set2->m_Elements.At(0));
+
+        EXPECT_EQ(again.FindByClass(ClassIdVerweis1129), std::vector<PtObject*>{form2});
+        EXPECT_EQ(again.FindByClass(ClassIdFormularDimension).size(), 4u);  // pointer and three elements
+        for (PtObject* o : again.FindByClass(ClassIdFormularDimension)) EXPECT_NE(o->GetId(), ghostId);
+
+        // A file may name any object that existed at its commit, stored or not; new
+        // records never take such an id.
+        auto* fresh = new StFormularDimension(&again);
+        EXPECT_GT(fresh->GetId(), lastId);
+    }
+}
+
+TEST_F(PtStore, LaterCommitsReplaceWhatARecordHolds) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 3, 1.0);
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        auto* form = static_cast<DbBase*>(db.GetRoot("return"));
+        // A nulled pointer member takes its sub-record out of the parent's set.
+        StFormularDimension* second = nullptr;
+        ASSERT_EQ(form->GetDimension(second, 2), 0);
+        ASSERT_EQ(form->m_SubRecords.Find(second), 0);
+        form->m_SubRecords.Remove(1);
+        form->SetModifiedFlag(1);
+        form->m_Values.erase({PtKindBetrag, 0});
+        form->SetMemberFlags(PtKindBetrag, 0, 0x2);
+        StSubObjectMengeEintrag* set = nullptr;
+        form->GetSubObjectMengeEintrag(set, 5);
+        set->m_Elements.Insert(second, 1);
+        Store(form);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+    }
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        auto* form = static_cast<DbBase*>(db.GetRoot("return"));
+        StFormularDimension* second = nullptr;
+        EXPECT_NE(form->GetDimension(second, 2), 0);
+        ASSERT_EQ(form->m_SubRecords.Size(), 2u);
+        EXPECT_EQ(form->m_SubRecords.At(0)->m_DimensionNr, 1);
+        EXPECT_EQ(form->m_SubRecords.At(1)->m_DimensionNr, 3);
+        EXPECT_EQ(form->m_Status & StatusModified, StatusModified);
+        EXPECT_EQ(form->m_Values.count({PtKindBetrag, 0}), 0u);
+        EXPECT_EQ(form->GetMemberFlags(PtKindBetrag, 0), 0x2u);
+        // The record left the set but not the database.
+        ASSERT_EQ(form->m_SetEntries.count(5), 1u);
+        ASSERT_EQ(form->m_SetEntries[5]->m_Elements.Size(), 1u);
+        EXPECT_EQ(form->m_SetEntries[5]->m_Elements.At(0)->m_DimensionNr, 2);
+
+        // A set entry the record gives up leaves the file with it.
+        form->m_SetEntries.clear();
+        Store(form);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+        EXPECT_EQ(db.ObjectCount(), 5u);
+    }
+    PtBase db;
+    ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+    EXPECT_EQ(db.ObjectCount(), 4u);
+    EXPECT_TRUE(db.FindByClass(ClassIdSubObjectMengeEintrag).empty());
+}
+
+TEST_F(PtStore, RollbackAndCloseLeaveTheFileAtTheLastCommit) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 2, 1.0);
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        PtObject* form = db.GetRoot("return");
+        form->SetDouble(PtKindBetrag, 0, 2.0);
+        Store(form);
+        ASSERT_EQ(db.Rollback(), PtOk);
+        EXPECT_FALSE(PtGetPendingList().Contains(form));
+        EXPECT_EQ(form->GetDouble(PtKindBetrag, 0), 2.0) << "the objects keep their unsaved changes";
+        ASSERT_EQ(db.Commit(), PtOk);  // nothing to write
+
+        auto* extra = new StFormularDimension(&db);
+        form->m_SubRecords.Insert(extra, 1);
+        Store(extra);
+        Store(form);
+        ASSERT_EQ(db.Close(), PtOk);
+        EXPECT_EQ(PtGetPendingList().Size(), 0u);
+        Store(form);
+        EXPECT_EQ(db.Commit(), PtErrState);
+        EXPECT_TRUE(PtGetPendingList().Contains(form));
+    }
+    EXPECT_EQ(PtGetPendingList().Size(), 0u) << "a database takes its records along when it goes";
+    PtBase db;
+    ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+    Generation g = Read(db);
+    EXPECT_EQ(g.subs, 2u);
+    EXPECT_EQ(g.amounts, std::set<double>{1.0});
+    EXPECT_EQ(db.ObjectCount(), 3u);
+}
+
+TEST_F(PtStore, InMemoryDatabaseCommitsByForgetting) {
+    PtBase db;
+    auto* form = new StFormular(&db);
+    Store(form);
+    EXPECT_EQ(db.Commit(), PtOk);
+    EXPECT_FALSE(PtGetPendingList().Contains(form));
+    EXPECT_FALSE(db.HasFile());
+    EXPECT_EQ(db.Close(), PtOk);
+    Store(form);
+    EXPECT_EQ(db.Commit(), PtOk);
+    EXPECT_EQ(db.FindByClass(ClassIdVerweis1129), std::vector<PtObject*>{form});
+}
+
+TEST_F(PtStore, CallsThatDoNotFitAreRefused) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 1, 1.0);
+    const auto size = fs::file_size(path);
+
+    PtBase exists;
+    EXPECT_EQ(exists.Create(path), PtErrExists);
+    EXPECT_EQ(fs::file_size(path), size);
+    PtBase noFolder;
+    EXPECT_EQ(noFolder.Create(Path("nowhere/return.q99")), PtErrNotFound);
+
+    PtBase busy;
+    new StFormular(&busy);
+    EXPECT_EQ(busy.Open(path), PtErrState);
+    EXPECT_EQ(busy.Create(Path("other.q99")), PtErrState);
+    EXPECT_FALSE(fs::exists(Path("other.q99")));
+
+    PtBase twice;
+    ASSERT_EQ(twice.Create(Path("new.q99")), PtOk);
+    EXPECT_EQ(twice.Open(path), PtErrState);
+    EXPECT_NE(twice.LastError(), "");
+    ASSERT_EQ(twice.Close(), PtOk);
+    EXPECT_EQ(twice.Create(Path("third.q99")), PtErrState);
+
+    EXPECT_EQ(PtBase::Orphans().Open(path), PtErrState);
+}
+
+TEST_F(PtStore, ReadOnlyOpenLoadsButDoesNotWrite) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 2, 1.0);
+    PtBase viewer;
+    ASSERT_EQ(viewer.Open(path, PtOpenReadOnly), PtOk) << viewer.LastError();
+    PtObject* form = viewer.GetRoot("return");
+    ASSERT_NE(form, nullptr);
+    form->SetDouble(PtKindBetrag, 0, 2.0);
+    Store(form);
+    EXPECT_EQ(viewer.Commit(), PtErrReadOnly);
+    EXPECT_NE(viewer.LastError().find("read-only"), std::string::npos);
+    EXPECT_TRUE(PtGetPendingList().Contains(form)) << "nothing the user entered is lost";
+
+    // A viewer does not lock the editor out.
+    PtBase editor;
+    ASSERT_EQ(editor.Open(path), PtOk) << editor.LastError();
+    EXPECT_EQ(Read(editor).amounts, std::set<double>{1.0});
+}
+
+TEST_F(PtStore, BadFilesAreAnsweredNotCrashedOn) {
+    using Guard = std::shared_ptr<void>;
+    auto write = [](const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    auto ours = [](const std::string& path) { MakeFile(path, 300, 1.0); };
+    struct Case {
+        const char* name;
+        std::function<Guard(const std::string&)> make;
+        PtResult expected;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&) { return Guard(); }, PtErrNotFound},
+        {"folder", [](const std::string& p) { fs::create_directory(p); return Guard(); }, PtErrNotADatabase},
+        {"empty", [&](const std::string& p) { write(p, ""); return Guard(); }, PtErrNotADatabase},
+        {"text", [&](const std::string& p) { write(p, std::string(5000, 'x')); return Guard(); }, PtErrNotADatabase},
+        {"other schema",
+         [](const std::string& p) {
+             RawSql(p, "CREATE TABLE kunde(name TEXT); INSERT INTO kunde VALUES('Meier');");
+             return Guard();
+         },
+         PtErrSchema},
+        {"newer format",
+         [&](const std::string& p) {
+             ours(p);
+             RawSql(p, "PRAGMA user_version = 2");
+             return Guard();
+         },
+         PtErrVersion},
+        {"truncated",
+         [&](const std::string& p) {
+             ours(p);
+             fs::resize_file(p, fs::file_size(p) / 2);
+             return Guard();
+         },
+         PtErrCorrupt},
+        {"garbage inside",
+         [&](const std::string& p) {
+             ours(p);
+             std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(4096 + 100);
+             f << std::string(3 * 4096, '\xA5');
+             return Guard();
+         },
+         PtErrCorrupt},
+        {"garbage header",
+         [&](const std::string& p) {
+             ours(p);
+             std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+             f << std::string(100, '\x5A');
+             return Guard();
+         },
+         PtErrNotADatabase},
+        {"extra table",
+         [&](const std::string& p) {
+             ours(p);
+             RawSql(p, "CREATE TABLE extra(x)");
+             return Guard();
+         },
+         PtErrCorrupt},
+        {"value of no type",
+         [&](const std::string& p) {
+             ours(p);
+             RawSql(p, "UPDATE value SET type = 9 WHERE kind = 1");
+             return Guard();
+         },
+         PtErrCorrupt},
+        {"unknown class",
+         [&](const std::string& p) {
+             ours(p);
+             RawSql(p, "INSERT INTO object VALUES(100000, 4242, 0, 0, 0, 0, NULL)");
+             return Guard();
+         },
+         PtErrUnknownClass},
+        {"locked by another connection",
+         [&](const std::string& p) {
+             ours(p);
+             sqlite3* raw = nullptr;
+             sqlite3_open_v2(p.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+             EXPECT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+             return Guard(raw, [](void* r) { sqlite3_close(static_cast<sqlite3*>(r)); });
+         },
+         PtErrLocked},
+        {"open in another database",
+         [&](const std::string& p) {
+             ours(p);
+             auto other = std::make_shared<PtBase>();
+             EXPECT_EQ(other->Open(p), PtOk);
+             return Guard(other);
+         },
+         PtErrLocked},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(("bad" + std::to_string(n++)).c_str());
+        Guard guard = c.make(path);
+        PtBase db;
+        EXPECT_EQ(db.Open(path), c.expected) << db.LastError();
+        EXPECT_NE(db.LastError().find(path), std::string::npos) << db.LastError();
+        EXPECT_FALSE(db.HasFile());
+        EXPECT_EQ(db.ObjectCount(), 0u);
+        EXPECT_EQ(db.GetRoot("return"), nullptr);
+        if (c.expected == PtErrLocked) {
+            guard.reset();
+            PtBase later;
+            EXPECT_EQ(later.Open(path), PtOk) << later.LastError();
+        }
+    }
+}
+
+// Root can write anything; a child that gives up root meets a write-protected file.
+TEST_F(PtStore, WriteProtectedFileIsRefusedForWriting) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 2, 1.0);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(m_Dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    int status = InChild([&] {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+        if (access(path.c_str(), W_OK) == 0) return 77;
+        PtBase editor;
+        if (editor.Open(path) != PtErrReadOnly) return 1;
+        if (editor.HasFile() || editor.ObjectCount() != 0) return 2;
+        PtBase viewer;
+        if (viewer.Open(path, PtOpenReadOnly) != PtOk) return 3;
+        Store(viewer.GetRoot("return"));
+        if (viewer.Commit() != PtErrReadOnly || PtGetPendingList().Size() != 1) return 4;
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up write access here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A full disk: the file stops growing in the middle of the commit.
+TEST_F(PtStore, DiskErrorDuringCommitKeepsFileAndPendingList) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 20, 1.0);
+    int status = InChild([&] {
+        PtBase db;
+        if (db.Open(path) != PtOk) return 1;
+        PtObject* form = db.GetRoot("return");
+        form->SetDouble(PtKindBetrag, 0, 2.0);
+        for (PtObject* sub : form->m_SubRecords.Items()) {
+            sub->SetDouble(PtKindBetrag, 0, 2.0);
+            Store(sub);
+        }
+        for (int i = 0; i < 200; ++i) {
+            auto* sub = new StFormularDimension(&db);
+            sub->SetString(0, PtString(std::string(2000, 'x')));
+            form->m_SubRecords.Insert(sub, 1);
+            Store(sub);
+        }
+        Store(form);
+        const size_t pending = PtGetPendingList().Size();
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{static_cast<rlim_t>(fs::file_size(path)), RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        if (db.Commit() != PtErrIO) return 3;
+        if (db.LastError().empty()) return 4;
+        if (PtGetPendingList().Size() != pending || PtGetPendingList().At(pending - 1) != form) return 5;
+        return db.Close() == PtOk ? 0 : 6;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    PtBase db;
+    ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+    Generation g = Read(db);
+    EXPECT_EQ(g.subs, 20u);
+    EXPECT_EQ(g.amounts, std::set<double>{1.0});
+}
+
+// A commit killed at any point leaves the old state or the new one, never a mix.
+TEST_F(PtStore, CommitKilledMidwayLeavesOldOrNewState) {
+    const int kOld = 150, kAdded = 150;
+    const std::string base = Path("base.q99");
+    MakeFile(base, kOld, 1.0);
+
+    // The child's change: every amount becomes 2 and new sub-records join; the form goes last.
+    auto change = [&](const std::string& path, const std::function<void(PtBase&)>& beforeCommit) {
+        PtBase db;
+        if (db.Open(path) != PtOk) return 1;
+        PtObject* form = db.GetRoot("return");
+        for (PtObject* sub : form->m_SubRecords.Items()) {
+            sub->SetDouble(PtKindBetrag, 0, 2.0);
+            Store(sub);
+        }
+        for (int i = 0; i < kAdded; ++i) {
+            auto* sub = new StFormularDimension(&db);
+            sub->SetDouble(PtKindBetrag, 0, 2.0);
+            form->m_SubRecords.Insert(sub, 1);
+            Store(sub);
+        }
+        form->SetDouble(PtKindBetrag, 0, 2.0);
+        Store(form);
+        beforeCommit(db);
+        return db.Commit() == PtOk ? 0 : 2;
+    };
+    // 0: the old state, 1: the new one, -1: anything else.
+    auto state = [&](const std::string& path) {
+        PtBase db;
+        if (db.Open(path) != PtOk) return -1;
+        Generation g = Read(db);
+        if (db.ObjectCount() != g.subs + 1) return -1;
+        if (g.subs == size_t(kOld) && g.amounts == std::set<double>{1.0}) return 0;
+        if (g.subs == size_t(kOld + kAdded) && g.amounts == std::set<double>{2.0}) return 1;
+        return -1;
+    };
+
+    // Killed by itself after k records are written: always the old state.
+    for (size_t k : {size_t(1), size_t(kOld / 2), size_t(kOld + kAdded), size_t(kOld + kAdded + 1)}) {
+        const std::string path = Path(("killed-" + std::to_string(k)).c_str());
+        fs::copy_file(base, path);
+        int status = InChild([&] {
+            return change(path, [k](PtBase& db) {
+                db.SetCommitProbe([k](size_t written) {
+                    if (written == k) kill(getpid(), SIGKILL);
+                });
+            });
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "after " << k;
+        EXPECT_EQ(state(path), 0) << "killed after " << k << " records";
+    }
+
+    // Killed from outside at some moment of the commit, including its very end.
+    for (int delayUs : {0, 200, 1000, 3000, 10000, 30000}) {
+        const std::string path = Path(("timed-" + std::to_string(delayUs)).c_str());
+        fs::copy_file(base, path);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        InChild(
+            [&] {
+                return change(path, [&](PtBase&) {
+                    char c = 1;
+                    (void)!write(ready[1], &c, 1);
+                });
+            },
+            [&](pid_t pid) {
+                close(ready[1]);  // a child that fails early must not leave us waiting
+                char c;
+                (void)!read(ready[0], &c, 1);
+                usleep(delayUs);
+                kill(pid, SIGKILL);
+            });
+        close(ready[0]);
+        EXPECT_NE(state(path), -1) << "killed " << delayUs << " us into the commit";
+    }
+}
+
+}  // namespace
