@@ -1,0 +1,82 @@
+// Runs the example host as a user would and checks what it prints.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct HostRun {
+    int exitCode;
+    std::string out;
+};
+
+HostRun RunHost(const std::string& args) {
+    std::string command = std::string(QUARVIK_EXAMPLE_BIN) + " " + args + " 2>&1";
+    HostRun run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) run.out.append(buf.data(), n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class ExampleHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("quarvik-example-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(ExampleHost, CreatesCalculatesSavesAndReadsBack) {
+    const std::string db = (dir / "return.db").string();
+    // Amounts of the sample return: a minor at home in day care, an adult in training with
+    // own income living away from home, and a child born in June 1999 (benefit from June,
+    // as the third child).
+    const char* rows[] = {
+        "Anna     10.05.1990     12          6912.00        3000.00                0.00    3000.00",
+        "Ben      15.05.1979     12          6912.00        3000.00             2800.00       0.00",
+        "Clara    15.06.1999      7          4032.00        2100.00                0.00    1200.00",
+        "tax payments: 1, 1500.00 DM",
+    };
+    for (int pass = 0; pass < 2; ++pass) {  // the second run opens the file the first one made
+        HostRun run = RunHost(db);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(run.out.find("created ") != std::string::npos, pass == 0) << run.out;
+        for (const char* row : rows) EXPECT_NE(run.out.find(row), std::string::npos) << row << "\n" << run.out;
+    }
+}
+
+TEST_F(ExampleHost, RefusesWhatIsNotItsDatabase) {
+    const std::string text = (dir / "notes.txt").string();
+    std::ofstream(text) << "not a database\n";
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {text, 1, "cannot open"},
+        {(dir / "missing" / "x.db").string(), 1, "cannot create"},
+        {"--bogus", 2, "usage:"},
+        {"a.db b.db", 2, "usage:"},
+        {"--help", 0, "usage:"},
+    };
+    for (const auto& c : cases) {
+        HostRun run = RunHost(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
+    }
+}
+
+}  // namespace
