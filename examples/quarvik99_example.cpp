@@ -133,21 +133,25 @@ void Calculate(EST99Stamm& stamm, EST99StErklAlternative& variant) {
     }
 }
 
-template <class Map, class Record>
-bool MapRoot(PtBase& db, const char* name, Record*& out) {
-    out = dynamic_cast<Record*>(db.GetRoot(name));
-    if (!out) std::fprintf(stderr, "quarvik99-example: %s holds no %s record\n", db.Path().c_str(), name);
-    return out != nullptr;
+// The two records the host named when it created the file.
+struct Roots {
+    StProjektVj* stamm = nullptr;
+    StSteuerErklaerungsAlternative* variant = nullptr;
+};
+
+bool FindRoots(PtBase& db, Roots& roots) {
+    roots.stamm = dynamic_cast<StProjektVj*>(db.GetRoot("stamm"));
+    roots.variant = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("return"));
+    if (!roots.stamm || !roots.variant)
+        std::fprintf(stderr, "quarvik99-example: %s holds no return of this example\n", db.Path().c_str());
+    return roots.stamm && roots.variant;
 }
 
 int Report(PtBase& db) {
-    StProjektVj* stammRecord = nullptr;
-    StSteuerErklaerungsAlternative* variantRecord = nullptr;
-    if (!MapRoot<EST99Stamm>(db, "stamm", stammRecord) ||
-        !MapRoot<EST99StErklAlternative>(db, "return", variantRecord))
-        return 1;
-    EST99Stamm stamm(stammRecord);
-    EST99StErklAlternative variant(variantRecord);
+    Roots roots;
+    if (!FindRoots(db, roots)) return 1;
+    EST99Stamm stamm(roots.stamm);
+    EST99StErklAlternative variant(roots.variant);
 
     std::printf("Return from %s in %s, read back from the file\n\n", variant.m_StpflOrt.StrGet(), db.Path().c_str());
     std::printf("%-8s %-10s %6s %16s %14s %19s %10s\n", "child", "born", "months", "child allowance",
@@ -195,14 +199,11 @@ int Run(const std::string& path) {
             if ((r = db.Commit()) != PtOk) return Fail("save", path, db, r);
             std::printf("created %s with the master data of 1999 and a sample return\n", path.c_str());
         }
-        StProjektVj* stammRecord = nullptr;
-        StSteuerErklaerungsAlternative* variantRecord = nullptr;
-        if (!MapRoot<EST99Stamm>(db, "stamm", stammRecord) ||
-            !MapRoot<EST99StErklAlternative>(db, "return", variantRecord))
-            return 1;
+        Roots roots;
+        if (!FindRoots(db, roots)) return 1;
         {
-            EST99Stamm stamm(stammRecord);
-            EST99StErklAlternative variant(variantRecord);
+            EST99Stamm stamm(roots.stamm);
+            EST99StErklAlternative variant(roots.variant);
             Calculate(stamm, variant);
             variant.Store(1, 0);
         }

@@ -33,6 +33,13 @@ bool Less(const MapQuery::Value* a, const MapQuery::Value* b) {
     return false;
 }
 
+// The element map of a record of the class a set holds; none for a record of another class.
+template <class Record, class Set>
+MapBase* ElementOf(Set& set, PtObject* record) {
+    auto* r = dynamic_cast<Record*>(record);
+    return r ? set.CreateElementMap(r) : nullptr;
+}
+
 bool Equals(const MapQuery::Value* v, int want) {
     if (!v) return false;
     if (auto* i = std::get_if<int>(&v->m_Value)) return *i == want;
@@ -146,10 +153,7 @@ int MapSetCore::GetDatenListe(SteuernDatenListe& list, bool namesOnly) {
 
 // --- MapSet
 
-MapBase* MapSet::MakeElementMap(PtObject* record) {
-    auto* r = dynamic_cast<StFormularDimension*>(record);
-    return r ? CreateElementMap(r) : nullptr;
-}
+MapBase* MapSet::MakeElementMap(PtObject* record) { return ElementOf<StFormularDimension>(*this, record); }
 
 int MapSet::GetByKey(FormularDimensionMapBase*& out, const MapObjectKey&) {
     out = nullptr;
@@ -159,13 +163,6 @@ int MapSet::GetByKey(FormularDimensionMapBase*& out, const MapObjectKey&) {
 int MapSet::CreateDummyObjectsAllKeys(FormularDimensionMapBase*& out, bool) {
     out = nullptr;  // no key table is known here
     return -1;
-}
-
-int MapSet::baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode) {
-    MapBase* m = nullptr;
-    int r = TakeAt(m, position, mode);
-    out = static_cast<FormularDimensionMapBase*>(m);
-    return r;
 }
 
 int MapSet::Query(MapQuery* query, DependMapSet* result) {
@@ -197,17 +194,7 @@ int MapSet::Query(MapQuery* query, DependMapSet* result) {
 
 // --- MapFormularSet
 
-MapBase* MapFormularSet::MakeElementMap(PtObject* record) {
-    auto* r = dynamic_cast<StFormular*>(record);
-    return r ? CreateElementMap(r) : nullptr;
-}
-
-int MapFormularSet::baseGet(FormularMapBase*& out, long position, PtSeekMode mode) {
-    MapBase* m = nullptr;
-    int r = TakeAt(m, position, mode);
-    out = static_cast<FormularMapBase*>(m);
-    return r;
-}
+MapBase* MapFormularSet::MakeElementMap(PtObject* record) { return ElementOf<StFormular>(*this, record); }
 
 // --- DependMapSet
 
@@ -227,17 +214,7 @@ int DependMapSet::baseGet(FormularDimensionMapBase*& out, long position, PtSeekM
 
 // --- QRefMapSet
 
-MapBase* QRefMapSet::MakeElementMap(PtObject* record) {
-    auto* r = dynamic_cast<StFormularDimension*>(record);
-    return r ? CreateElementMap(r) : nullptr;
-}
-
-int QRefMapSet::baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode) {
-    MapBase* m = nullptr;
-    int r = TakeAt(m, position, mode);
-    out = static_cast<FormularDimensionMapBase*>(m);
-    return r;
-}
+MapBase* QRefMapSet::MakeElementMap(PtObject* record) { return ElementOf<StFormularDimension>(*this, record); }
 
 int QRefMapSet::AddReference(StFormularDimension* record) {
     if (!m_pEntry || !record) return -1;

@@ -38,6 +38,14 @@ protected:
     // The records of the set in order, excluded ones left out.
     std::vector<PtObject*> Visible() const;
     int TakeAt(MapBase*& out, long position, PtSeekMode mode);
+    // TakeAt for the element type of a derived set.
+    template <class Element>
+    int TakeAs(Element*& out, long position, PtSeekMode mode) {
+        MapBase* m = nullptr;
+        int r = TakeAt(m, position, mode);
+        out = static_cast<Element*>(m);
+        return r;
+    }
     MapBase* Open(PtObject* record);
     int AppendMap(MapBase* element);
     virtual MapBase* MakeElementMap(PtObject* record) = 0;
@@ -62,7 +70,7 @@ public:
 
     int ChangeSetEintrag(StSubObjectMengeEintrag* entry) { Bind(entry); return 0; }
     int Append(FormularDimensionMapBase* element) { return AppendMap(element); }
-    int baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode);
+    int baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode) { return TakeAs(out, position, mode); }
     using MapSetCore::baseUnget;
     // Selects the elements into result, filtered by the query's equalities and sorted by its
     // sort member (ties keep set order).
@@ -86,7 +94,7 @@ public:
 
     int ChangeSetEintrag(FormularMengeEintrag* entry) { Bind(entry); return 0; }
     int Append(FormularMapBase* element) { return AppendMap(element); }
-    int baseGet(FormularMapBase*& out, long position, PtSeekMode mode);
+    int baseGet(FormularMapBase*& out, long position, PtSeekMode mode) { return TakeAs(out, position, mode); }
 
 protected:
     MapBase* MakeElementMap(PtObject* record) override;
@@ -114,7 +122,7 @@ public:
     virtual FormularDimensionMapBase* CreateElementMap(StFormularDimension* record) = 0;
 
     int ChangeSetEintrag(StSubObjectMengeEintrag* entry) { Bind(entry); return 0; }
-    int baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode);
+    int baseGet(FormularDimensionMapBase*& out, long position, PtSeekMode mode) { return TakeAs(out, position, mode); }
     // Host side: the module itself never adds or removes a reference.
     int AddReference(StFormularDimension* record);
     int RemoveReference(StFormularDimension* record);

@@ -1,6 +1,7 @@
 #include "estbase/src/e99kind.h"
 
 #include "base/member_table.h"
+#include "estbase/kind_test_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,38 +15,7 @@ namespace {
 using member_table::Field;
 using member_table::Listing;
 
-class KindTest : public member_table::DatabaseTest {
-protected:
-    // Creates the own-income record of one member through a by-name request.
-    static EST99EinnahmenDritter* Create(EST99Kind& kind, const char* member) {
-        SteuParamsGetSubObject r;
-        r.m_MemberName = member;
-        r.m_bCreate = 1;
-        kind.AnswerRequest(r);
-        return static_cast<EST99EinnahmenDritter*>(r.m_pResult);
-    }
-};
-
-// Captures the debug stream at the given level for the life of the object.
-class DebugCapture {
-public:
-    explicit DebugCapture(int level) : m_Out(GetCurrentTaskWindeb()) {
-        m_OldLevel = m_Out.GetLevel();
-        m_OldStream = m_Out.SetStream(&m_Text);
-        m_Out.SetLevel(level);
-    }
-    ~DebugCapture() {
-        m_Out.SetStream(m_OldStream);
-        m_Out.SetLevel(m_OldLevel);
-    }
-    std::string Text() const { return m_Text.str(); }
-
-private:
-    TWinDebOut& m_Out;
-    std::ostringstream m_Text;
-    std::ostream* m_OldStream = nullptr;
-    int m_OldLevel = 0;
-};
+class KindTest : public member_table::DatabaseTest {};
 
 const std::vector<Field> kKindTable = {
     {"m_KindWohntBeiStpfl", FeldTypUShort, 0},
@@ -172,7 +142,7 @@ TEST_F(KindTest, MemberTableAndFieldList) {
     EXPECT_EQ(Listing(kind, true), want);
 
     // A mapped own-income record lists its own entries inside its block.
-    Create(kind, "m_pobjEST99EinnahmenDritterInnerhZeitraum");
+    CreateEinnahmen(kind, "m_pobjEST99EinnahmenDritterInnerhZeitraum");
     want.insert(want.begin() + 4, "13 fields");
     EXPECT_EQ(Listing(kind, true), want);
 
@@ -208,7 +178,7 @@ TEST_F(KindTest, PercentageToApplyDefaultsOnlyOnANewChild) {
 
 TEST_F(KindTest, InMemoryValuesSurviveReloadsButNotInit) {
     EST99Kind kind(&db);
-    EST99EinnahmenDritter* income = Create(kind, "m_pobjEST99EinnahmenABFBInnerhZeitraum");
+    EST99EinnahmenDritter* income = CreateEinnahmen(kind, "m_pobjEST99EinnahmenABFBInnerhZeitraum");
     ASSERT_NE(income, nullptr);
     auto setAll = [&] {
         kind.m_HoechstbetragABFB = kind.m_AnrechnungsfreierBetragABFB = 1.0;
@@ -242,7 +212,7 @@ TEST_F(KindTest, AChildRoundTripsWithItsFourOwnIncomeRecords) {
     kind.m_bAusbildungsunterbrechnung = 1;
     kind.m_KndBetAufwendungen = 1234.5;
     for (int k = 0; k < 4; ++k) {
-        EST99EinnahmenDritter* e = Create(kind, kIncomeMembers[k]);
+        EST99EinnahmenDritter* e = CreateEinnahmen(kind, kIncomeMembers[k]);
         ASSERT_NE(e, nullptr) << k;
         e->m_BruttoAL = 1000.0 * (k + 1);
         e->m_AndereEinkArt = "Art";
