@@ -55,11 +55,12 @@ MapSetCore::~MapSetCore() = default;
 
 void MapSetCore::Bind(PtObject* entry) {
     m_pEntry = entry;
-    m_nCurrent = -1;
+    m_nCurrent = m_nCurrentAll = -1;
+    m_pCurrent = nullptr;
 }
 
 std::vector<PtObject*> MapSetCore::Visible() const {
-    const std::vector<PtObject*>& all = m_pEntry ? m_pEntry->m_Elements.Items() : m_Local;
+    const std::vector<PtObject*>& all = All();
     std::vector<PtObject*> visible;
     visible.reserve(all.size());
     for (PtObject* r : all)
@@ -86,12 +87,35 @@ MapBase* MapSetCore::Open(PtObject* record) {
 
 int MapSetCore::TakeAt(MapBase*& out, long position, PtSeekMode mode) {
     out = nullptr;
-    std::vector<PtObject*> visible = Visible();
+    const std::vector<PtObject*>& all = All();
+    const long n = static_cast<long>(all.size());
+    // One step on from the element taken last goes on from where it stands, so that a walk
+    // over the set costs one look at each element, not one look at the set per step.
+    if (mode == SeekRelative && (position == 1 || position == -1) && m_pCurrent && m_nCurrentAll >= 0 &&
+        m_nCurrentAll < n && all[m_nCurrentAll] == m_pCurrent) {
+        for (long i = m_nCurrentAll + position; i >= 0 && i < n; i += position) {
+            if (!all[i] || all[i]->m_Exclusion != 0) continue;
+            out = Open(all[i]);
+            if (!out) return -1;
+            m_nCurrent += position;
+            m_nCurrentAll = i;
+            m_pCurrent = all[i];
+            return 0;
+        }
+        return -1;
+    }
+    std::vector<long> visible;  // places in all
+    visible.reserve(all.size());
+    for (long i = 0; i < n; ++i)
+        if (all[i] && all[i]->m_Exclusion == 0) visible.push_back(i);
     long i = Position(static_cast<long>(visible.size()), m_nCurrent, position, mode);
     if (i < 0) return -1;
-    out = Open(visible[i]);
+    PtObject* record = all[visible[i]];
+    out = Open(record);
     if (!out) return -1;
     m_nCurrent = i;
+    m_nCurrentAll = visible[i];
+    m_pCurrent = record;
     return 0;
 }
 
@@ -130,8 +154,7 @@ int MapSetCore::LoadAllObjects() {
 }
 
 int MapSetCore::StoreOpenObjects() {
-    const std::vector<PtObject*>& all = m_pEntry ? m_pEntry->m_Elements.Items() : m_Local;
-    for (PtObject* r : all)
+    for (PtObject* r : All())
         if (MapBase* m = FindOpen(r)) m->Store(1, 0);
     return StoreSet();
 }

@@ -35,7 +35,8 @@ public:
 
 protected:
     void Bind(PtObject* entry);
-    // The records of the set in order, excluded ones left out.
+    // The records of the set in order, with and without the excluded ones.
+    const std::vector<PtObject*>& All() const { return m_pEntry ? m_pEntry->m_Elements.Items() : m_Local; }
     std::vector<PtObject*> Visible() const;
     int TakeAt(MapBase*& out, long position, PtSeekMode mode);
     // TakeAt for the element type of a derived set.
@@ -54,7 +55,10 @@ protected:
     std::vector<PtObject*> m_Local;  // the elements of a set bound to no entry
     std::vector<std::unique_ptr<MapBase>> m_Owned;  // every element map the set was given or made
     std::map<const PtObject*, MapBase*> m_Open;     // the map that answers for a record
+    // The element taken last: its place among the visible ones and in All().
     long m_nCurrent = -1;
+    long m_nCurrentAll = -1;
+    const PtObject* m_pCurrent = nullptr;
 };
 
 class MapSet : public MapSetCore {

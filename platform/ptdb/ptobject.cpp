@@ -96,17 +96,16 @@ void PtObject::SetMemberFlags(PtValueKind kind, int index, uint32_t flags) {
 
 int PtPendingList::Append(PtObject* obj) {
     if (!obj) return -1;
-    if (!Contains(obj)) m_Items.push_back(obj);
+    if (m_Index.insert(obj).second) m_Items.push_back(obj);
     return 0;
 }
 
-bool PtPendingList::Contains(const PtObject* obj) const {
-    return std::find(m_Items.begin(), m_Items.end(), obj) != m_Items.end();
-}
+bool PtPendingList::Contains(const PtObject* obj) const { return m_Index.count(obj) != 0; }
 
 std::vector<PtObject*> PtPendingList::Take(const PtBase* db) {
     std::vector<PtObject*> taken, kept;
     for (PtObject* o : m_Items) (o->GetBase() == db ? taken : kept).push_back(o);
+    for (PtObject* o : taken) m_Index.erase(o);
     m_Items = std::move(kept);
     return taken;
 }

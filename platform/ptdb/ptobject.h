@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -118,10 +119,14 @@ public:
     PtObject* At(size_t i) const { return i < m_Items.size() ? m_Items[i] : nullptr; }
     // Takes the records of one database out of the list, keeping their order.
     std::vector<PtObject*> Take(const PtBase* db);
-    void Clear() { m_Items.clear(); }
+    void Clear() {
+        m_Items.clear();
+        m_Index.clear();
+    }
 
 private:
     std::vector<PtObject*> m_Items;
+    std::unordered_set<const PtObject*> m_Index;  // what m_Items holds, for quick look-ups
 };
 
 PtPendingList& PtGetPendingList();

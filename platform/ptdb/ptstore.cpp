@@ -574,9 +574,12 @@ private:
     }
 
     int WriteValues(const PtObject* o) {
-        // Values and flags share a row per key; either may be missing.
+        // Values and flags share a row per key; either may be missing. A value that reads
+        // the same as no value (zero, empty) needs no row unless it carries flags: most
+        // members of a record are never filled in.
         std::map<PtValueKey, std::pair<const PtValue*, const uint32_t*>> rows;
-        for (const auto& [key, value] : o->m_Values) rows[key].first = &value;
+        for (const auto& [key, value] : o->m_Values)
+            if (!IsDefault(value)) rows[key].first = &value;
         for (const auto& [key, flags] : o->m_MemberFlags) rows[key].second = &flags;
         for (const auto& [key, row] : rows) {
             Stmt& s = m_PutValue->Reset();
@@ -604,6 +607,15 @@ private:
             if (int rc = s.Run(); rc != SQLITE_OK) return rc;
         }
         return SQLITE_OK;
+    }
+
+    static bool IsDefault(const PtValue& v) {
+        if (std::holds_alternative<std::monostate>(v)) return true;
+        if (auto* d = std::get_if<double>(&v)) return std::bit_cast<uint64_t>(*d) == 0;  // -0.0 and NaN stay
+        if (auto* t = std::get_if<PtString>(&v)) return t->IsEmpty();
+        if (auto* date = std::get_if<PtDate>(&v)) return date->IsEmpty();
+        if (auto* i = std::get_if<int32_t>(&v)) return *i == 0;
+        return std::get<int64_t>(v) == 0;
     }
 
     int WriteLinks(const PtObject* o) {

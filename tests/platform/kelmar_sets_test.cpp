@@ -159,6 +159,32 @@ TEST_F(SetTest, AnExclusionSetLaterHidesTheRecordFromCountAndPositions) {
     EXPECT_EQ(e, nullptr);
 }
 
+TEST_F(SetTest, AStepOfOneGoesOnFromTheElementTakenLast) {
+    for (int i = 0; i < 4; ++i) AddRecord(i, i);
+    TestDimSet set(entry);
+    FormularDimensionMapBase* e = nullptr;
+    ASSERT_EQ(set.baseGet(e, 1, SeekAbsolute), 0);
+    records[0]->m_Exclusion = 1;  // an earlier element leaves the view during the walk
+    ASSERT_EQ(set.baseGet(e, 1, SeekRelative), 0);
+    EXPECT_EQ(e->m_pObject, records[2]);
+    records[3]->m_Exclusion = 1;  // a later one too: it is stepped over
+    auto* added = AddRecord(9, 9);  // and one joins at the end
+    ASSERT_EQ(set.baseGet(e, 1, SeekRelative), 0);
+    EXPECT_EQ(e->m_pObject, added);
+    EXPECT_NE(set.baseGet(e, 1, SeekRelative), 0);
+    EXPECT_EQ(e, nullptr);
+    ASSERT_EQ(set.baseGet(e, 0, SeekFromEnd), 0);
+    ASSERT_EQ(set.baseGet(e, -1, SeekRelative), 0);
+    EXPECT_EQ(e->m_pObject, records[2]);
+    // The element taken last left the set: the step falls back to places among the visible
+    // ones, and place 2 of the two that are left is no element.
+    entry->m_Elements.Find(records[2]);
+    entry->m_Elements.Remove(1);
+    EXPECT_NE(set.baseGet(e, 1, SeekRelative), 0);
+    ASSERT_EQ(set.baseGet(e, 0, SeekRelative), 0);
+    EXPECT_EQ(e->m_pObject, added);
+}
+
 TEST_F(SetTest, QuerySortsAscendingFiltersOnIntMembersAndKeepsSetOrderOnTies) {
     // betrag, zahl; r4 excluded
     AddRecord(30, 1);

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,21 @@ bool SameValue(const PtValue& a, const PtValue& b) {
     return a == b;
 }
 
+// A value that reads the same as no value at all.
+bool ReadsAsNothing(const PtValue& v) {
+    return std::holds_alternative<std::monostate>(v) || v == PtValue(PtString()) || v == PtValue(PtDate()) ||
+           v == PtValue(int32_t(0)) || v == PtValue(int64_t(0)) ||
+           (std::holds_alternative<double>(v) && std::bit_cast<uint64_t>(std::get<double>(v)) == 0);
+}
+
+// The values of a record as the getters see them: zero and empty are the same as absent.
+std::map<PtValueKey, PtValue> Effective(const PtObject& o) {
+    std::map<PtValueKey, PtValue> values;
+    for (const auto& [key, value] : o.m_Values)
+        if (!ReadsAsNothing(value)) values.emplace(key, value);
+    return values;
+}
+
 // Everything a record carries beside its links.
 void ExpectSameRecord(PtObject& want, PtObject& got) {
     EXPECT_EQ(got.GetClassId().m_Number, want.GetClassId().m_Number);
@@ -52,10 +68,12 @@ void ExpectSameRecord(PtObject& want, PtObject& got) {
     EXPECT_EQ(got.m_Exclusion, want.m_Exclusion);
     EXPECT_EQ(got.m_DimensionNr, want.m_DimensionNr);
     EXPECT_EQ(got.m_MemberFlags, want.m_MemberFlags);
-    ASSERT_EQ(got.m_Values.size(), want.m_Values.size());
-    for (const auto& [key, value] : want.m_Values) {
-        auto it = got.m_Values.find(key);
-        ASSERT_NE(it, got.m_Values.end()) << "kind " << int(key.kind) << " index " << key.index;
+    const auto wantValues = Effective(want);
+    const auto gotValues = Effective(got);
+    ASSERT_EQ(gotValues.size(), wantValues.size());
+    for (const auto& [key, value] : wantValues) {
+        auto it = gotValues.find(key);
+        ASSERT_NE(it, gotValues.end()) << "kind " << int(key.kind) << " index " << key.index;
         EXPECT_TRUE(SameValue(it->second, value)) << "kind " << int(key.kind) << " index " << key.index;
     }
 }
@@ -70,6 +88,19 @@ void RawSql(const std::string& path, const char* sql) {
     sqlite3_free(error);
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// One number from fixed SQL on a file behind the database's back.
+int64_t RawCount(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    int64_t n = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        n = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
 }
 
 // A form with sub-records numbered 1..n, every amount `value`; all of it stored.
@@ -294,6 +325,39 @@ TEST_F(PtStore, LaterCommitsReplaceWhatARecordHolds) {
     ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
     EXPECT_EQ(db.ObjectCount(), 4u);
     EXPECT_TRUE(db.FindByClass(ClassIdSubObjectMengeEintrag).empty());
+}
+
+// Most members of a record are never filled in: their zeros and empty texts take no room in
+// the file, but read back the same; flags and -0.0 keep theirs.
+TEST_F(PtStore, ValuesThatReadAsNothingTakeNoRowInTheFile) {
+    const std::string path = Path("defaults.q99");
+    {
+        PtBase db;
+        ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+        auto* form = new StFormular(&db);
+        form->SetDouble(PtKindBetrag, 0, 0.0);
+        form->SetString(0, PtString());
+        form->SetDate(0, PtDate());
+        form->SetInt(0, 0);
+        form->SetLong(0, 0);
+        form->SetDouble(PtKindBetrag, 1, 0.0);
+        form->SetMemberFlags(PtKindBetrag, 1, 0x1);  // the typed-in-zero flag
+        form->SetDouble(PtKindProzent, 0, -0.0);
+        form->SetInt(1, 7);
+        db.SetRoot("form", form);
+        Store(form);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+    }
+    EXPECT_EQ(RawCount(path, "SELECT count(*) FROM value"), 3);
+    PtBase db;
+    ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+    auto* form = static_cast<DbBase*>(db.GetRoot("form"));
+    EXPECT_EQ(form->GetDouble(PtKindBetrag, 0), 0.0);
+    EXPECT_TRUE(form->GetString(0).IsEmpty());
+    EXPECT_TRUE(form->GetDate(0).IsEmpty());
+    EXPECT_EQ(form->GetMemberFlags(PtKindBetrag, 1), 0x1u);
+    EXPECT_TRUE(std::signbit(form->GetDouble(PtKindProzent, 0)));
+    EXPECT_EQ(form->GetInt(1), 7);
 }
 
 TEST_F(PtStore, RollbackAndCloseLeaveTheFileAtTheLastCommit) {
