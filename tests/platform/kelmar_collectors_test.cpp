@@ -133,12 +133,7 @@ TEST_F(KelmarTest, AFieldListIsThePreOrderTreeOfTheMapAndItsSubObjects) {
         EXPECT_EQ(Shape(list), expected(false, false)) << "names only " << namesOnly;
     }
 
-    SteuParamsGetSubObject create;
-    create.m_MemberName = "m_pobjSub";
-    create.m_bCreate = 1;
-    form.AnswerRequest(create);
-    FormularDimensionMapBase* element = nullptr;
-    form.m_objSetSub.CreateNewElement(element, true, false);
+    form.MakeSubAndElement();
     form.SetJWFlag(1, &form.m_Prozent, 0);
 
     for (bool namesOnly : {false, true}) {

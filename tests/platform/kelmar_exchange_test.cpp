@@ -207,12 +207,7 @@ TEST_F(KelmarTest, ResetAllFlagsClearsOnlyTheMaskedFlagsInMapSubObjectsAndOpenSe
     };
     for (const Case& c : cases) {
         TestForm form(&db);
-        SteuParamsGetSubObject create;
-        create.m_MemberName = "m_pobjSub";
-        create.m_bCreate = 1;
-        form.AnswerRequest(create);
-        FormularDimensionMapBase* element = nullptr;
-        form.m_objSetSub.CreateNewElement(element, true, false);
+        FormularDimensionMapBase* element = form.MakeSubAndElement();
         ASSERT_NE(form.m_pobjSub, nullptr);
         ASSERT_NE(element, nullptr);
         auto* row = static_cast<TestDim*>(element);

@@ -244,6 +244,18 @@ public:
     TestDim m_GetrSub;
     TestDimSet m_objSetSub;
 
+    // The pointer sub-object made the way a host asks for it by name, and one new set
+    // element appended (not stored); answers the element.
+    FormularDimensionMapBase* MakeSubAndElement() {
+        SteuParamsGetSubObject create;
+        create.m_MemberName = "m_pobjSub";
+        create.m_bCreate = 1;
+        AnswerRequest(create);
+        FormularDimensionMapBase* element = nullptr;
+        m_objSetSub.CreateNewElement(element, true, false);
+        return element;
+    }
+
 private:
     void ExchPointer(StDataExchange* x);
     void ExchEmbedded(StDataExchange* x);
