@@ -1,10 +1,10 @@
 #include "forms/income/EST99AUS.h"
 
 #include "base/member_table.h"
+#include "forms/income/created_sub_object.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -212,13 +212,9 @@ TEST_F(AUSTest, FormRoundTripWithLinesDetailsRowsAndFurtherLines) {
 
 TEST_F(AUSTest, ARowAskedForByNameGetsItsNumberOnTheNextStore) {
     EST99AUSWeitereAngaben w(&db);
-    SteuParamsGetSubObject r;
-    r.m_MemberName = "m_pobjEST99AUSDBA_nichtsteuerfrei[2]";
-    r.m_bCreate = 1;
-    w.AnswerRequest(r);
-    ASSERT_NE(w.m_pobjEST99AUSDBA_nichtsteuerfrei[2], nullptr);
-    EXPECT_EQ(r.m_pResult, w.m_pobjEST99AUSDBA_nichtsteuerfrei[2]);
-    EXPECT_NE(dynamic_cast<EST99AUSDBA*>(r.m_pResult), nullptr);
+    EST99AUSDBA* row = CreateSubObject<EST99AUSDBA>(w, "m_pobjEST99AUSDBA_nichtsteuerfrei[2]");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, w.m_pobjEST99AUSDBA_nichtsteuerfrei[2]);
     ASSERT_EQ(w.Store(1, 0), 0);
     EXPECT_EQ(w.m_pobjEST99AUSDBA_nichtsteuerfrei[2]->GetObject()->m_DimensionNr, 11);
 
@@ -228,13 +224,7 @@ TEST_F(AUSTest, ARowAskedForByNameGetsItsNumberOnTheNextStore) {
 }
 
 TEST_F(AUSTest, IncomeLineEmptiness) {
-    using Fill = std::function<void(EST99AUSEinkuenfte&)>;
-    struct Case {
-        const char* what;
-        Fill fill;
-        int empty;
-    };
-    const Case cases[] = {
+    ExpectEmptiness<EST99AUSEinkuenfte>(db, {
         {"nothing", [](auto&) {}, 1},
         {"typed-in zero",
          [](auto& e) {
@@ -245,12 +235,7 @@ TEST_F(AUSTest, IncomeLineEmptiness) {
         {"negative zero", [](auto& e) { e.m_KSOWKo = -0.0; }, 1},
         {"state only", [](auto& e) { e.m_Staat = "USA"; }, 0},
         {"a cent of loss", [](auto& e) { e.m_EinnahmenKSO = -0.01; }, 0},
-    };
-    for (const auto& c : cases) {
-        EST99AUSEinkuenfte e(&db);
-        c.fill(e);
-        EXPECT_EQ(e.IsEmpty(), c.empty) << c.what;
-    }
+    });
 }
 
 }  // namespace

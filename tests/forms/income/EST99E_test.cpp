@@ -1,6 +1,7 @@
 #include "forms/income/EST99E.h"
 
 #include "base/member_table.h"
+#include "forms/income/created_sub_object.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,11 @@ namespace {
 using member_table::Field;
 using member_table::Listing;
 
-class AnlageETest : public member_table::DatabaseTest {
-protected:
-    static EST99EErwerbsbezuege* Create(EST99E& form, const char* member) {
-        SteuParamsGetSubObject r;
-        r.m_MemberName = member;
-        r.m_bCreate = 1;
-        form.AnswerRequest(r);
-        return static_cast<EST99EErwerbsbezuege*>(r.m_pResult);
-    }
-};
+class AnlageETest : public member_table::DatabaseTest {};
+
+EST99EErwerbsbezuege* Create(EST99E& form, const char* member) {
+    return CreateSubObject<EST99EErwerbsbezuege>(form, member);
+}
 
 TEST_F(AnlageETest, MemberTables) {
     member_table::ExpectMemberTable<EST99E, StFormular>(db, {

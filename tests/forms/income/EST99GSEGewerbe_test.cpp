@@ -1,10 +1,10 @@
 #include "forms/income/EST99GSEGewerbe.h"
 
 #include "base/member_table.h"
+#include "forms/income/created_sub_object.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <limits>
 
 namespace {
@@ -12,16 +12,11 @@ namespace {
 using member_table::Field;
 using member_table::Listing;
 
-class GSEGewerbeTest : public member_table::DatabaseTest {
-protected:
-    static EST99GSEEinkuenfteGewerbe* Create(EST99GSEGewerbe& s, const char* member) {
-        SteuParamsGetSubObject r;
-        r.m_MemberName = member;
-        r.m_bCreate = 1;
-        s.AnswerRequest(r);
-        return static_cast<EST99GSEEinkuenfteGewerbe*>(r.m_pResult);
-    }
-};
+class GSEGewerbeTest : public member_table::DatabaseTest {};
+
+EST99GSEEinkuenfteGewerbe* Create(EST99GSEGewerbe& s, const char* member) {
+    return CreateSubObject<EST99GSEEinkuenfteGewerbe>(s, member);
+}
 
 TEST_F(GSEGewerbeTest, MemberTables) {
     member_table::ExpectMemberTable<EST99GSEGewerbe>(
@@ -89,13 +84,7 @@ TEST_F(GSEGewerbeTest, MemberTables) {
 }
 
 TEST_F(GSEGewerbeTest, SectionEmptiness) {
-    using Fill = std::function<void(EST99GSEGewerbe&)>;
-    struct Case {
-        const char* what;
-        Fill fill;
-        int empty;
-    };
-    const Case cases[] = {
+    ExpectEmptiness<EST99GSEGewerbe>(db, {
         {"nothing", [](auto&) {}, 1},
         {"vehicle data only",
          [](auto& s) {
@@ -123,26 +112,16 @@ TEST_F(GSEGewerbeTest, SectionEmptiness) {
          [](auto& s) { Create(s, "m_pobjEST99GSEEinkuenfteGewerbe_Ehegatte")->m_VerlustzuwGes = -5.0; }, 0},
         {"income records with sale gains only",
          [](auto& s) {
-             for (auto* name : {"m_pobjEST99GSEEinkuenfteGewerbe_Stpfl", "m_pobjEST99GSEEinkuenfteGewerbe_Ehegatte"}) {
-                 FormularDimensionMapBase* gain = nullptr;
-                 Create(s, name)->m_objSetEST99VGTeilbetrieb.CreateNewElement(gain, true, false);
-                 static_cast<EST99VGTeilbetrieb*>(gain)->m_TeilVG = 1000.0;
-             }
+             for (auto* name : {"m_pobjEST99GSEEinkuenfteGewerbe_Stpfl", "m_pobjEST99GSEEinkuenfteGewerbe_Ehegatte"})
+                 AddSaleGain(Create(s, name)->m_objSetEST99VGTeilbetrieb, 1000.0);
          },
          1},
-    };
-    for (const auto& c : cases) {
-        EST99GSEGewerbe s(&db);
-        c.fill(s);
-        EXPECT_EQ(s.IsEmpty(), c.empty) << c.what;
-    }
+    });
 }
 
 TEST_F(GSEGewerbeTest, IncomeRecordEmptinessIgnoresTheSaleGains) {
     EST99GSEEinkuenfteGewerbe e(&db);
-    FormularDimensionMapBase* gain = nullptr;
-    ASSERT_EQ(e.m_objSetEST99VGTeilbetrieb.CreateNewElement(gain, true, false), 0);
-    static_cast<EST99VGTeilbetrieb*>(gain)->m_TeilVG = 1000.0;
+    AddSaleGain(e.m_objSetEST99VGTeilbetrieb, 1000.0);
     EXPECT_EQ(e.IsEmpty(), 1);
     e.m_VGOhneFreibetrag = -0.0;
     EXPECT_EQ(e.IsEmpty(), 1);
@@ -160,9 +139,8 @@ TEST_F(GSEGewerbeTest, IncomeRecordsRoundTripWithTheirNumbersAndSaleGains) {
         Create(s, "m_pobjEST99GSEEinkuenfteGewerbe_Stpfl")->m_ErsterBetrieb = 100.0;
         EST99GSEEinkuenfteGewerbe* spouse = Create(s, "m_pobjEST99GSEEinkuenfteGewerbe_Ehegatte");
         spouse->m_ErsterBetrieb = 200.0;
-        FormularDimensionMapBase* gain = nullptr;
-        ASSERT_EQ(spouse->m_objSetEST99VGTeilbetrieb.CreateNewElement(gain, true, false), 0);
-        static_cast<EST99VGTeilbetrieb*>(gain)->m_TeilVG = 300.0;
+        EST99VGTeilbetrieb* gain = AddSaleGain(spouse->m_objSetEST99VGTeilbetrieb, 300.0);
+        ASSERT_NE(gain, nullptr);
         ASSERT_EQ(s.Store(1, 0), 0);
         EXPECT_EQ(s.m_pobjEST99GSEEinkuenfteGewerbe_Ehegatte->GetObject()->m_DimensionNr, 0);
         EXPECT_EQ(s.m_pobjEST99GSEEinkuenfteGewerbe_Stpfl->GetObject()->m_DimensionNr, 1);

@@ -1,10 +1,10 @@
 #include "forms/income/EST99GSE.h"
 
 #include "base/member_table.h"
+#include "forms/income/created_sub_object.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <limits>
 
 namespace {
@@ -12,17 +12,11 @@ namespace {
 using member_table::Field;
 using member_table::Listing;
 
-class GSESelbstArbeitTest : public member_table::DatabaseTest {
-protected:
-    template <class Holder>
-    static EST99GSEEinkSelbstArbeit* Create(Holder& s, const char* member) {
-        SteuParamsGetSubObject r;
-        r.m_MemberName = member;
-        r.m_bCreate = 1;
-        s.AnswerRequest(r);
-        return static_cast<EST99GSEEinkSelbstArbeit*>(r.m_pResult);
-    }
-};
+class GSESelbstArbeitTest : public member_table::DatabaseTest {};
+
+EST99GSEEinkSelbstArbeit* Create(EST99GSESelbstArbeit& s, const char* member) {
+    return CreateSubObject<EST99GSEEinkSelbstArbeit>(s, member);
+}
 
 const std::vector<Field> kIncomeTable = {
     {"m_FreiberuflTaetigkeit", FeldTypBetrag, 0},
@@ -101,13 +95,7 @@ TEST_F(GSESelbstArbeitTest, IncomeRecordMemberTableFollowsItsSet) {
 }
 
 TEST_F(GSESelbstArbeitTest, SectionEmptiness) {
-    using Fill = std::function<void(EST99GSESelbstArbeit&)>;
-    struct Case {
-        const char* what;
-        Fill fill;
-        int empty;
-    };
-    const Case cases[] = {
+    ExpectEmptiness<EST99GSESelbstArbeit>(db, {
         {"nothing", [](auto&) {}, 1},
         {"vehicle data only",
          [](auto& s) {
@@ -130,19 +118,11 @@ TEST_F(GSESelbstArbeitTest, SectionEmptiness) {
          [](auto& s) { Create(s, "m_pobjEST99GSEEinkSelbstArbeit_Ehegatte")->m_TaetigAls = 10.0; }, 0},
         {"income records with sale gains only",
          [](auto& s) {
-             for (auto* name : {"m_pobjEST99GSEEinkSelbstArbeit_Stpfl", "m_pobjEST99GSEEinkSelbstArbeit_Ehegatte"}) {
-                 FormularDimensionMapBase* gain = nullptr;
-                 Create(s, name)->m_objSetEST99VGTeilbetrieb.CreateNewElement(gain, true, false);
-                 static_cast<EST99VGTeilbetrieb*>(gain)->m_TeilVG = 1000.0;
-             }
+             for (auto* name : {"m_pobjEST99GSEEinkSelbstArbeit_Stpfl", "m_pobjEST99GSEEinkSelbstArbeit_Ehegatte"})
+                 AddSaleGain(Create(s, name)->m_objSetEST99VGTeilbetrieb, 1000.0);
          },
          1},
-    };
-    for (const auto& c : cases) {
-        EST99GSESelbstArbeit s(&db);
-        c.fill(s);
-        EXPECT_EQ(s.IsEmpty(), c.empty) << c.what;
-    }
+    });
 
     EST99GSEEinkSelbstArbeit e(&db);
     EXPECT_EQ(e.IsEmpty(), 1);

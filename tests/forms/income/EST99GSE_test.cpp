@@ -1,6 +1,7 @@
 #include "forms/income/EST99GSE.h"
 
 #include "base/member_table.h"
+#include "forms/income/created_sub_object.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,10 @@ TEST_F(GSETest, ASectionlessFormLoadsEmptyAndCreatesNothing) {
 
 TEST_F(GSETest, EmptinessFollowsTheSections) {
     EST99GSE form(&db);
-    SteuParamsGetSubObject r;
-    r.m_MemberName = "m_pobjEST99GSEGewerbe";
-    r.m_bCreate = 1;
-    form.AnswerRequest(r);
-    ASSERT_NE(form.m_pobjEST99GSEGewerbe, nullptr);
+    ASSERT_NE(CreateSubObject<EST99GSEGewerbe>(form, "m_pobjEST99GSEGewerbe"), nullptr);
     EXPECT_EQ(form.IsEmpty(), 1);  // an empty business section and no self-employment section
 
-    SteuParamsGetSubObject s;
-    s.m_MemberName = "m_pobjEST99GSESelbstArbeit";
-    s.m_bCreate = 1;
-    form.AnswerRequest(s);
-    ASSERT_NE(form.m_pobjEST99GSESelbstArbeit, nullptr);
+    ASSERT_NE(CreateSubObject<EST99GSESelbstArbeit>(form, "m_pobjEST99GSESelbstArbeit"), nullptr);
     form.m_pobjEST99GSESelbstArbeit->m_bErwerbUnter2 = 1;
     EXPECT_EQ(form.IsEmpty(), 0);
     form.m_pobjEST99GSESelbstArbeit->m_bErwerbUnter2 = 0;
