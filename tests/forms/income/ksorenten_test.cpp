@@ -151,12 +151,7 @@ TEST_F(PensionTest, TablePercentagesAreCutTowardZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         EST99Stamm s(new StProjektVj(&db));
-        FormularDimensionMapBase* made = nullptr;
-        ASSERT_EQ(s.m_objSetEST99SErtragsanteilLeibR.CreateNewElement(made, true, false), 0);
-        auto* row = static_cast<EST99SErtragsanteil*>(made);
-        row->m_JahreVon = 0;
-        row->m_JahreBis = 200;
-        row->m_Ertragsanteil = c.row;
+        AddRow(s.m_objSetEST99SErtragsanteilLeibR, 0, 200, c.row);
         EST99KSORenten rente(&db);
         rente.m_RenteLaeuftSeit = D(1, 1, 1999);
         double out = -7;
