@@ -1,4 +1,5 @@
 #include "base/EST99StErklAlternative.h"
+#include "forms/main/EST991A.h"
 
 EST99StErklAlternative::EST99StErklAlternative(PtBase* db)
     : ContractMap(new StSteuerErklaerungsAlternative(db)) {
@@ -115,5 +116,19 @@ int EST99StErklAlternative::BerechneKFB(EST99Stamm* stamm, unsigned short jahres
         m_objSetEST99Kind.baseUnget(element);
         result = m_objSetEST99Kind.baseGet(element, 1, SeekRelative);
     }
+    return 0;
+}
+
+int EST99StErklAlternative::BerechneHFB(EST99Stamm* stamm, EST991A* form) {
+    int sum = 0;
+    FormularDimensionMapBase* element = nullptr;
+    int result = m_objSetEST99Kind.baseGet(element, 0, SeekAbsolute);
+    while (result == 0 && element) {
+        if (auto* kind = dynamic_cast<EST99Kind*>(element))
+            sum += kind->BerechneHFBEinzel(stamm, this, form, m_BerechnungsArt, m_VeranlagungsArt);
+        m_objSetEST99Kind.baseUnget(element);
+        result = m_objSetEST99Kind.baseGet(element, 1, SeekRelative);
+    }
+    if (form) form->m_HaushaltsFB = sum != 0 ? 1 : 0;
     return 0;
 }

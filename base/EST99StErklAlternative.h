@@ -26,6 +26,11 @@ public:
     // have to be current. Always 0.
     int BerechneKFB(EST99Stamm* stamm, unsigned short jahresModus);
 
+    // Asks every child in set order whether it gives the household allowance and sets
+    // m_HaushaltsFB of the main form to 1 if one does, else 0; a null form is left alone.
+    // Always 0.
+    int BerechneHFB(EST99Stamm* stamm, EST991A* form);
+
     unsigned short m_bVorausschau = 0;
     EST_VERANLAGUNGS_ART m_VeranlagungsArt{};
     EST_BERECHNUNGS_ART m_BerechnungsArt{};

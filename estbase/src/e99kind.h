@@ -13,6 +13,8 @@ enum EST_BERECHNUNGS_ART : int;
 enum EST_VERANLAGUNGS_ART : int;
 
 class EST99Stamm;
+class EST99StErklAlternative;
+class EST991A;
 
 class EST99Kind : public ContractMap<EST99Kind, FormularDimensionMapBase> {
 public:
@@ -64,6 +66,12 @@ public:
                                unsigned short jahresModus, double& flaggedSum, unsigned short* monthFlags);
     double GetKinderFreibetrag(EST99Stamm* stamm, EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va,
                                unsigned short jahresModus);
+
+    // Household allowance (e99kindhfb.cpp): 1 when this child gives the taxpayer the
+    // household allowance. Runs the child allowance in monthly mode first, whatever the
+    // answer, unless it is entered by hand. The return variant is not used.
+    unsigned short BerechneHFBEinzel(EST99Stamm* stamm, EST99StErklAlternative* variant, EST991A* form,
+                                     EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va);
 
     // Child benefit of the year in DM. The caller passes the same twelve month counters from
     // child to child (the children counted so far in each month); marks receive 1 for the
