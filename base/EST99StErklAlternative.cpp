@@ -107,28 +107,29 @@ int EST99StErklAlternative::ExchangeData(StDataExchange* x) {
     return m.Result();
 }
 
-int EST99StErklAlternative::BerechneKFB(EST99Stamm* stamm, unsigned short jahresModus) {
+template <class Visit>
+void EST99StErklAlternative::ForEachKind(Visit visit) {
     FormularDimensionMapBase* element = nullptr;
     int result = m_objSetEST99Kind.baseGet(element, 0, SeekAbsolute);
     while (result == 0 && element) {
-        if (auto* kind = dynamic_cast<EST99Kind*>(element))
-            kind->GetKinderFreibetrag(stamm, m_BerechnungsArt, m_VeranlagungsArt, jahresModus);
+        if (auto* kind = dynamic_cast<EST99Kind*>(element)) visit(*kind);
         m_objSetEST99Kind.baseUnget(element);
         result = m_objSetEST99Kind.baseGet(element, 1, SeekRelative);
     }
+}
+
+int EST99StErklAlternative::BerechneKFB(EST99Stamm* stamm, unsigned short jahresModus) {
+    ForEachKind([&](EST99Kind& kind) {
+        kind.GetKinderFreibetrag(stamm, m_BerechnungsArt, m_VeranlagungsArt, jahresModus);
+    });
     return 0;
 }
 
 int EST99StErklAlternative::BerechneHFB(EST99Stamm* stamm, EST991A* form) {
     int sum = 0;
-    FormularDimensionMapBase* element = nullptr;
-    int result = m_objSetEST99Kind.baseGet(element, 0, SeekAbsolute);
-    while (result == 0 && element) {
-        if (auto* kind = dynamic_cast<EST99Kind*>(element))
-            sum += kind->BerechneHFBEinzel(stamm, this, form, m_BerechnungsArt, m_VeranlagungsArt);
-        m_objSetEST99Kind.baseUnget(element);
-        result = m_objSetEST99Kind.baseGet(element, 1, SeekRelative);
-    }
+    ForEachKind([&](EST99Kind& kind) {
+        sum += kind.BerechneHFBEinzel(stamm, this, form, m_BerechnungsArt, m_VeranlagungsArt);
+    });
     if (form) form->m_HaushaltsFB = sum != 0 ? 1 : 0;
     return 0;
 }

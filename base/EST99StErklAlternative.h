@@ -122,4 +122,9 @@ public:
     EST99KindSet m_objSetEST99Kind;
     EST99StBBetriebsstaetteSet m_objSetEST99Betriebsstaette;
     EST99SteuerZahlungSet m_objSetEST99SteuerZahlung;
+
+private:
+    // Visits every child in set order, one step after the other, as the calculations do.
+    template <class Visit>
+    void ForEachKind(Visit visit);
 };
