@@ -3,6 +3,9 @@
 // (the shared one covers every other kind) and by-name requests.
 #include "base/member_table.h"
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace agriculture {
 
 using member_table::Field;
@@ -56,6 +59,23 @@ void ExpectMemberTableWithLongs(PtBase& db, const std::vector<Field>& table) {
     for (size_t n = 0; n < table.size(); ++n)
         EXPECT_TRUE(agriculture::Holds(stored, table[n], static_cast<int>(n))) << table[n].name << " stored at its index";
 }
+
+// A database file per test, removed afterwards.
+class FileTest : public member_table::DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        path = std::filesystem::temp_directory_path() /
+               ("quarvik-agriculture-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + ".db");
+        std::filesystem::remove(path);
+    }
+    void TearDown() override {
+        std::filesystem::remove(path);
+        DatabaseTest::TearDown();
+    }
+    std::filesystem::path path;
+};
 
 template <class Sub>
 Sub* CreateSubObject(MapBase& holder, const char* name, Sub*& member) {

@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace {
 
 using agriculture::CreateSubObject;
@@ -523,19 +520,7 @@ TEST_F(AnlageLTest, ForeignAndMissingSubRecordsOfAnExistingForm) {
     }
 }
 
-class AnlageLFileTest : public AnlageLTest {
-protected:
-    void SetUp() override {
-        AnlageLTest::SetUp();
-        path = std::filesystem::temp_directory_path() / ("quarvik-anlage-l-" + std::to_string(getpid()) + ".db");
-        std::filesystem::remove(path);
-    }
-    void TearDown() override {
-        std::filesystem::remove(path);
-        AnlageLTest::TearDown();
-    }
-    std::filesystem::path path;
-};
+class AnlageLFileTest : public agriculture::FileTest {};
 
 TEST_F(AnlageLFileTest, WholeFormSurvivesReopening) {
     {

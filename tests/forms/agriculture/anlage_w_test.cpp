@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace {
 
 using agriculture::CreateSubObject;
@@ -327,19 +324,7 @@ TEST_F(AnlageWTest, ReceiptsMapOnlyTheHarvestsThatExist) {
     EXPECT_EQ(receipts.m_pobjEST99WErnten[1]->m_Vorauszahlungen, 300);
 }
 
-class AnlageWFileTest : public AnlageWTest {
-protected:
-    void SetUp() override {
-        AnlageWTest::SetUp();
-        path = std::filesystem::temp_directory_path() / ("quarvik-anlage-w-" + std::to_string(getpid()) + ".db");
-        std::filesystem::remove(path);
-    }
-    void TearDown() override {
-        std::filesystem::remove(path);
-        AnlageWTest::TearDown();
-    }
-    std::filesystem::path path;
-};
+class AnlageWFileTest : public agriculture::FileTest {};
 
 TEST_F(AnlageWFileTest, WholeFormSurvivesReopening) {
     {
