@@ -84,6 +84,7 @@ inline void Put(PtObject* rec, const Field& f, int n) {
     case FeldTypProzent: rec->SetDouble(PtKindProzent, f.index, s.amount); break;
     case FeldTypPtString: rec->SetString(f.index, s.text); break;
     case FeldTypPtDate: rec->SetDate(f.index, s.date); break;
+    case FeldTypLong: rec->SetLong(f.index, s.number); break;
     default: rec->SetInt(f.index, s.number); break;
     }
 }
@@ -95,6 +96,7 @@ inline bool Holds(PtObject* rec, const Field& f, int n) {
     case FeldTypProzent: return rec->GetDouble(PtKindProzent, f.index) == s.amount;
     case FeldTypPtString: return rec->GetString(f.index) == s.text;
     case FeldTypPtDate: return rec->GetDate(f.index) == s.date;
+    case FeldTypLong: return rec->GetLong(f.index) == s.number;
     default: return rec->GetInt(f.index) == s.number;
     }
 }
@@ -107,6 +109,7 @@ inline void PutMember(void* p, const Field& f, int n) {
     case FeldTypPtString: *static_cast<PtString*>(p) = s.text; break;
     case FeldTypPtDate: *static_cast<PtDate*>(p) = s.date; break;
     case FeldTypUShort: *static_cast<unsigned short*>(p) = static_cast<unsigned short>(s.number); break;
+    case FeldTypLong: *static_cast<long*>(p) = s.number; break;
     default: *static_cast<int*>(p) = s.number; break;
     }
 }
@@ -119,18 +122,22 @@ inline bool MemberHolds(const void* p, const Field& f, int n) {
     case FeldTypPtString: return *static_cast<const PtString*>(p) == s.text;
     case FeldTypPtDate: return *static_cast<const PtDate*>(p) == s.date;
     case FeldTypUShort: return *static_cast<const unsigned short*>(p) == s.number;
+    case FeldTypLong: return *static_cast<const long*>(p) == s.number;
     default: return *static_cast<const int*>(p) == s.number;
     }
 }
 
 // Maps a record of class Rec that holds a distinct value at each (kind, index) of the
 // table and checks that each member loads its own; then stores distinct values from the
-// members into a second record and checks where they land.
+// members into a second record and checks where they land. The map is refreshed before
+// the check, so that what a constructor does after loading (moving older amounts, presets)
+// does not hide where a member loads from.
 template <class Map, class Rec = StFormularDimension>
 void ExpectMemberTable(PtBase& db, const std::vector<Field>& table) {
     auto* loaded = new Rec(&db);
     for (size_t n = 0; n < table.size(); ++n) Put(loaded, table[n], static_cast<int>(n));
     std::unique_ptr<Map> map(MakeOnRecord<Map>(loaded));
+    ASSERT_EQ(map->Refresh(), 0);
     SteuernDatenListe list;
     map->GetDatenListe(list, false);
     std::vector<SteuernDatenListeEntryField*> fields = OwnFields(list);

@@ -7,9 +7,8 @@
 namespace {
 
 using agriculture::CreateSubObject;
-using agriculture::ExpectMemberTableWithLongs;
-using agriculture::FindEmbedded;
 using member_table::ExpectMemberTable;
+using agriculture::FindEmbedded;
 using member_table::Listing;
 using Lines = std::vector<std::string>;
 
@@ -18,7 +17,7 @@ class AnlageWTest : public member_table::DatabaseTest {};
 TEST_F(AnlageWTest, MemberTables) {
     ExpectMemberTable<EST99WBetrBeschr>(
         db, {{"m_Flaeche_qm", FeldTypInt, 0}, {"m_Flaeche_a", FeldTypInt, 1}, {"m_Flaeche_ha", FeldTypInt, 2}});
-    ExpectMemberTableWithLongs<EST99WMengeAngaben>(db, {
+    ExpectMemberTable<EST99WMengeAngaben>(db, {
                                                            {"m_FlaschenweinLiterOld", FeldTypInt, 0},
                                                            {"m_FassweinLiterOld", FeldTypInt, 1},
                                                            {"m_MostLiterOld", FeldTypInt, 2},
@@ -38,7 +37,7 @@ TEST_F(AnlageWTest, MemberTables) {
                                             {"m_Vorauszahlungen", FeldTypBetrag, 4},
                                             {"m_ErnteJahr", FeldTypPtDate, 0},
                                         });
-    ExpectMemberTableWithLongs<EST99WBetriebseinnahmen>(db, {
+    ExpectMemberTable<EST99WBetriebseinnahmen>(db, {
                                                                 {"m_EigenverbrauchLiterOld", FeldTypInt, 0},
                                                                 {"m_SelbstvermarktungBesen", FeldTypBetrag, 0},
                                                                 {"m_Summe", FeldTypBetrag, 1},
@@ -89,7 +88,7 @@ TEST_F(AnlageWTest, MemberTables) {
                                                       {"m_SonstigesWirtschaftgueterBez", FeldTypPtString, 0},
                                                       {"m_SonstigesArbeitskleidung", FeldTypPtString, 1},
                                                   });
-    ExpectMemberTableWithLongs<EST99W, StFormular>(db, {
+    ExpectMemberTable<EST99W, StFormular>(db, {
                                                            {"m_MengenangabenFuerWjAbJuli", FeldTypUShort, 0},
                                                            {"m_WeinBestandLiterOld", FeldTypInt, 1},
                                                            {"m_Gewinn", FeldTypBetrag, 0},
