@@ -72,8 +72,9 @@ struct Sample {
     PtDate date;
 };
 
+// A signed 16-bit member gets a negative number, so that its sign travels both ways.
 inline Sample SampleOf(const Field& f, int n) {
-    return {1000 + n + (f.typ == FeldTypProzent ? 0.5 : 0.25), 1000 + n,
+    return {1000 + n + (f.typ == FeldTypProzent ? 0.5 : 0.25), f.typ == FeldTypShort ? -1000 - n : 1000 + n,
             PtString(("text " + std::to_string(n)).c_str()), PtDate(1999, 1, static_cast<uint8_t>(n + 1))};
 }
 
@@ -109,6 +110,7 @@ inline void PutMember(void* p, const Field& f, int n) {
     case FeldTypPtString: *static_cast<PtString*>(p) = s.text; break;
     case FeldTypPtDate: *static_cast<PtDate*>(p) = s.date; break;
     case FeldTypUShort: *static_cast<unsigned short*>(p) = static_cast<unsigned short>(s.number); break;
+    case FeldTypShort: *static_cast<short*>(p) = static_cast<short>(s.number); break;
     case FeldTypLong: *static_cast<long*>(p) = s.number; break;
     default: *static_cast<int*>(p) = s.number; break;
     }
@@ -122,6 +124,7 @@ inline bool MemberHolds(const void* p, const Field& f, int n) {
     case FeldTypPtString: return *static_cast<const PtString*>(p) == s.text;
     case FeldTypPtDate: return *static_cast<const PtDate*>(p) == s.date;
     case FeldTypUShort: return *static_cast<const unsigned short*>(p) == s.number;
+    case FeldTypShort: return *static_cast<const short*>(p) == s.number;
     case FeldTypLong: return *static_cast<const long*>(p) == s.number;
     default: return *static_cast<const int*>(p) == s.number;
     }

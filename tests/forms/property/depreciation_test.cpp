@@ -24,7 +24,7 @@ TEST_F(DepreciationTest, MemberTables) {
                                                                  {"m_BauBeginn", FeldTypPtDate, 4},
                                                                  {"m_BauAntrag", FeldTypPtDate, 5},
                                                              });
-    ExpectMemberTableWithShorts<EST99WertEntwicklung>(db, {
+    member_table::ExpectMemberTable<EST99WertEntwicklung>(db, {
                                                                   {"m_AfAMonate", FeldTypShort, 0},
                                                                   {"m_bAusgelaufen", FeldTypUShort, 1},
                                                                   {"m_bBerechnet", FeldTypUShort, 2},

@@ -9,7 +9,7 @@ namespace {
 class SpreadingTest : public member_table::DatabaseTest {};
 
 TEST_F(SpreadingTest, MemberTable) {
-    ExpectMemberTableWithShorts<EST9982ab>(db, {
+    member_table::ExpectMemberTable<EST9982ab>(db, {
                                                    {"m_AnzahlVerteilJahre", FeldTypShort, 0},
                                                    {"m_Paragraph", FeldTypInt, 1},
                                                    {"m_AfABetrag", FeldTypBetrag, 0},
