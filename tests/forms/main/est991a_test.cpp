@@ -122,6 +122,47 @@ TEST_F(MainFormTest, StoresAndReloadsEverySubObjectAndSet) {
     EXPECT_EQ(form.m_bisherigesFA, PtString("Bonn-Innenstadt"));
 }
 
+TEST_F(MainFormTest, ADummyFormFillsTheWholeTreeAndStoresItUnderItsNumbers) {
+    StFormular* record = nullptr;
+    {
+        EST991A form(&db);
+        record = form.GetObject();
+        ASSERT_EQ(form.CreateDummyObject(), 0);
+        EXPECT_EQ(form.GetKBPBCount(), 6);
+        ASSERT_TRUE(form.m_pobjEST99Steuerpflichtiger && form.m_pobjEST99Ehegatte && form.m_pobjEST99BeschrAbzSA &&
+                    form.m_pobjEST99UnBeschrAbzSA && form.m_pobjEST99HaushaltPflege);
+        EXPECT_NE(form.m_pobjEST99Steuerpflichtiger->m_pobjEST99VerlustNach, nullptr);
+        EXPECT_NE(form.m_pobjEST99Ehegatte->m_pobjEST99VerlustNach, nullptr);
+        EXPECT_EQ(form.m_pobjEST99BeschrAbzSA->m_objSetEST99Versicherung.GetNum(), 1);
+        EXPECT_EQ(form.m_pobjEST99UnBeschrAbzSA->m_objSetEST99Spenden.GetNum(), 1);
+        for (MapSet* set : std::initializer_list<MapSet*>{
+                 &form.m_objSetEST99Ausbildungsfreibetrag, &form.m_objSetEST99Kinderbetreuung,
+                 &form.m_objSetEST99AndereAussergBel, &form.m_objSetEST99UnterhBeduerftPers})
+            EXPECT_EQ(set->GetNum(), 1);
+        form.m_pobjEST99UnBeschrAbzSA->m_pobjEST99BerufsAusbildungEhegatte->m_Betrag = 66;
+        form.m_pobjEST99UnBeschrAbzSA->m_pobjEST99BerufsAusbildungStpfl->m_Betrag = 77;
+        ASSERT_EQ(form.Store(1, 0), 0);
+    }
+    EST991A form(record);
+    FormularDimensionMapBase* subs[] = {form.m_pobjEST99Steuerpflichtiger, form.m_pobjEST99Ehegatte,
+                                        form.m_pobjEST99BeschrAbzSA, form.m_pobjEST99UnBeschrAbzSA,
+                                        form.m_pobjEST99HaushaltPflege};
+    for (long k = 0; k < 5; ++k) {
+        ASSERT_NE(subs[k], nullptr) << k;
+        EXPECT_EQ(subs[k]->GetObject()->m_DimensionNr, k);
+    }
+    for (int slot = 0; slot < 6; ++slot) {
+        ASSERT_NE(form.m_pobjEST99BehindertenPB[slot], nullptr) << slot;
+        EXPECT_EQ(form.m_pobjEST99BehindertenPB[slot]->GetObject()->m_DimensionNr, 5 + slot);
+        EXPECT_EQ(form.m_pobjEST99BehindertenPB[slot]->m_ZurechnungStpfl, 100.0);
+    }
+    EXPECT_EQ(form.m_pobjEST99UnBeschrAbzSA->m_pobjEST99BerufsAusbildungEhegatte->m_Betrag, 66);
+    EXPECT_EQ(form.m_pobjEST99UnBeschrAbzSA->m_pobjEST99BerufsAusbildungStpfl->m_Betrag, 77);
+    auto* abfb = ElementAt<EST99Ausbildungsfreibetrag>(form.m_objSetEST99Ausbildungsfreibetrag, 0);
+    ASSERT_NE(abfb, nullptr);
+    EXPECT_EQ(abfb->m_FreibetragAnzusetzenMit, 100.0);
+}
+
 TEST_F(MainFormTest, TheOlderLoanAmountMovesIntoAnEmptySplitRecord) {
     struct Case {
         const char* what;
