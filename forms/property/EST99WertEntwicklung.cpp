@@ -13,6 +13,9 @@ const PtDate kFall23Ende(1995, 12, 31);
 
 bool IsStaffelMethode(int methode) { return methode == 3 || methode == 4; }
 
+// Every stepped rate is 0.0 after this year.
+constexpr int kStaffelLetztesJahr = 50;
+
 }  // namespace
 
 EST99WertEntwicklung::EST99WertEntwicklung(PtBase* db) : ContractMap(new StFormularDimension(db), 0, 0) { Init(); }
@@ -101,6 +104,7 @@ double GetStaffelSatz(int afaFall, int jahr) {
 }
 
 double EST99WertEntwicklung::CalcAfASatz(const EST99Wirtschaftsgut* asset) const {
+    if (!asset) return 0.0;
     switch (asset->m_AfAMethode) {
     case 1:
     case 2: return CalcAfASatzAfAM_7ABS4(asset);
@@ -116,12 +120,14 @@ double EST99WertEntwicklung::CalcAfASatz(const EST99Wirtschaftsgut* asset) const
 }
 
 double EST99WertEntwicklung::CalcAfASatzAfAM_7ABS4(const EST99Wirtschaftsgut* asset) const {
+    if (!asset) return 0.0;
     if (asset->m_Nutzungsdauer != 0) return 100.0 / static_cast<double>(asset->m_Nutzungsdauer);
     const PtDate& fertig = asset->m_FertigstellungsDatum;
     return fertig < kNutzungsdauerGrenze && fertig.IsDate() ? 2.5 : 2.0;
 }
 
 double EST99WertEntwicklung::CalcAfASatzAfAM_7ABS5(const EST99Wirtschaftsgut* asset) const {
+    if (!asset) return 0.0;
     const int fall = nTestAfaFallEST99Wirtschaftsgut(asset);
     const short jahr = static_cast<short>(m_Jahr.year - asset->m_FertigstellungsDatum.year + 1);
     return GetStaffelSatz(fall, jahr);
@@ -132,7 +138,8 @@ int EST99WertEntwicklung::nTestAfaFallEST99Wirtschaftsgut(const EST99Wirtschafts
     const PtDate& fertig = asset->m_FertigstellungsDatum;
     if (fertig < kFall1Ende) return 1;
     const PtDate* daten[] = {&asset->m_KaufVertrag, &asset->m_BauAntrag, &asset->m_BauBeginn};
-    const int wohnFall = asset->m_DientWohnzwecken == 1 ? 2 : 3;
+    // In the window of 1989 to 1995 residential buildings take the steeper schedule.
+    const int wohnFall = asset->m_DientWohnzwecken == 1 ? 3 : 2;
     bool keinDatum = true;
     for (const PtDate* d : daten) keinDatum = keinDatum && *d == PtDate();
     if (keinDatum) {
@@ -180,9 +187,12 @@ unsigned short EST99WertEntwicklung::CalcEST99WertEntwicklung(const EST99Wirtsch
         return 1;
     }
     m_bAusgelaufen = 0;
-    m_AfAMonate = CalcAfAMonate(start, m_AfAEnde);
-    // A stepped-rate asset without sale takes a full year from its begin year on.
-    const bool vollesJahr = IsStaffelMethode(methode) && asset->m_VerkauftDatum.year == 0 && start.year == jahr;
+    // A sale in a later year ends the count at the end of this record's year.
+    const PtDate ende = m_AfAEnde.year > jahr ? PtDate(jahr, 12, 31) : m_AfAEnde;
+    m_AfAMonate = CalcAfAMonate(start, ende);
+    // A stepped-rate asset takes a full year from its begin year on; only the year of the
+    // sale counts its months.
+    const bool vollesJahr = IsStaffelMethode(methode) && asset->m_VerkauftDatum.year != jahr && start.year == jahr;
     m_AfABetrag = CalcAfABetrag(vollesJahr ? 12 : m_AfAMonate);
     if (m_AfABeginn.year != jahr && m_AfABetrag > m_RestwertVorjahr) m_AfABetrag = m_RestwertVorjahr;
     m_Restwert = CalcRestwert();
@@ -201,19 +211,21 @@ double EST99WertEntwicklung::CalcRestwert() const {
 double EST99WertEntwicklung::StaffelSumme(const EST99Wirtschaftsgut* asset, int years) const {
     const int fall = nTestAfaFallEST99Wirtschaftsgut(asset);
     double sum = 0.0;
+    if (years > kStaffelLetztesJahr) years = kStaffelLetztesJahr;
     for (int n = 1; n <= years; ++n) sum += RoundUp(GetStaffelSatz(fall, n) * m_AnschaffungsKosten / 100.0);
     return sum;
 }
 
 double EST99WertEntwicklung::CalcRestwertVorjahres(const EST99Wirtschaftsgut* asset, double given) const {
+    if (!asset) return 0.0;
     if (given != -1.0) return RoundUp(given);
     PtDate begin = CalcAfABeginn(asset);
-    const bool staffel = asset && IsStaffelMethode(asset->m_AfAMethode);
+    const bool staffel = IsStaffelMethode(asset->m_AfAMethode);
     if (staffel) begin = PtDate(begin.year, 1, 1);
     if (begin.year == m_Jahr.year) return 0.0;
 
     PtDate end(static_cast<int16_t>(m_Jahr.year - 1), 12, 31);
-    if (asset && asset->m_VerkauftDatum.year != 0 && asset->m_VerkauftDatum.year < m_Jahr.year)
+    if (asset->m_VerkauftDatum.year != 0 && asset->m_VerkauftDatum.year < m_Jahr.year)
         end = PtDate(asset->m_VerkauftDatum.year, 12, 31);
     const short months = CalcAfAMonate(begin, end);
 

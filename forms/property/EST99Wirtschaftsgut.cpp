@@ -38,11 +38,10 @@ int EST99Wirtschaftsgut::ExchangeData(StDataExchange* x) {
 }
 
 int EST99Wirtschaftsgut::IsEmpty() {
-    // The years are added in 16 bits, as the stored format holds them.
-    const short sum = static_cast<short>(m_VerkauftDatum.year + m_FertigstellungsDatum.year +
-                                         m_AnschaffungsDatum.year + m_KaufVertrag.year + m_BauBeginn.year +
-                                         m_BauAntrag.year);
-    return sum == 0 ? 1 : 0;
+    for (const PtDate* d : {&m_VerkauftDatum, &m_FertigstellungsDatum, &m_AnschaffungsDatum, &m_KaufVertrag,
+                            &m_BauBeginn, &m_BauAntrag})
+        if (d->year != 0) return 0;
+    return 1;
 }
 
 double EST99Wirtschaftsgut::CalcAfAWerte(short year) {

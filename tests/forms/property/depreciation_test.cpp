@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <limits>
+
 namespace {
 
 using member_table::Listing;
@@ -73,6 +77,24 @@ TEST_F(DepreciationTest, AnAssetIsEmptyWithoutAnyDateYear) {
     EXPECT_EQ(asset.IsEmpty(), 1);
     asset.m_VerkauftDatum = D(30, 6, 1999);
     EXPECT_EQ(asset.IsEmpty(), 0);
+    // Years that cancel or wrap in 16 bits still make a dated asset.
+    struct Years {
+        int16_t verkauft, fertig, angeschafft, vertrag, beginn, antrag;
+        int empty;
+    } cases[] = {{0, 0, 0, 0, 0, 0, 1},
+                 {-1999, 1999, 0, 0, 0, 0, 0},
+                 {0, 0, 0, 0, 0, 1, 0},
+                 {16384, 16384, 16384, 16384, 0, 0, 0},
+                 {1, 1, -1, -1, 0, 0, 0}};
+    for (const Years& c : cases) {
+        asset.m_VerkauftDatum = PtDate(c.verkauft, 1, 1);
+        asset.m_FertigstellungsDatum = PtDate(c.fertig, 1, 1);
+        asset.m_AnschaffungsDatum = PtDate(c.angeschafft, 1, 1);
+        asset.m_KaufVertrag = PtDate(c.vertrag, 1, 1);
+        asset.m_BauBeginn = PtDate(c.beginn, 1, 1);
+        asset.m_BauAntrag = PtDate(c.antrag, 1, 1);
+        EXPECT_EQ(asset.IsEmpty(), c.empty) << c.verkauft << " " << c.fertig << " " << c.antrag;
+    }
 
     EST99WertEntwicklung year(&db);
     year.m_AnschaffungsKosten = 600;
@@ -170,8 +192,8 @@ TEST_F(DepreciationTest, SteppedRatesFollowCaseAndYearFromCompletion) {
         int fertigJahr;
         double satz;
     } cases[] = {
-        {1, 1992, 5.0}, {1, 1991, 2.5}, {1, 2001, 5.0},  // case 2: years 8, 9 and before the first
-        {0, 1995, 5.0}, {0, 1989, 2.0},                  // case 3: years 5 and 11
+        {0, 1992, 5.0}, {0, 1991, 2.5}, {0, 2001, 5.0},  // case 2: years 8, 9 and before the first
+        {1, 1995, 5.0}, {1, 1989, 2.0},                  // case 3: years 5 and 11
         {1, 1970, 2.0}, {1, 1960, 1.0},                  // case 1: completed before 30.07.1981
     };
     for (const Case& c : cases) {
@@ -198,14 +220,17 @@ TEST_F(DepreciationTest, CaseDecision) {
     } cases[] = {
         {D(15, 5, 1980), D(1, 1, 1996), PtDate(), PtDate(), 0, 1},
         {PtDate(), PtDate(), PtDate(), PtDate(), 0, 1},
-        {D(1, 6, 1990), PtDate(), PtDate(), PtDate(), 1, 2},
-        {D(1, 6, 1990), PtDate(), PtDate(), PtDate(), 0, 3},
-        {D(1, 6, 1990), PtDate(), PtDate(), PtDate(), 2, 3},
-        {D(1, 1, 1989), PtDate(), PtDate(), PtDate(), 0, 2},
-        {D(1, 6, 1996), PtDate(), PtDate(), PtDate(), 0, 2},
-        {D(1, 6, 1990), PtDate(), D(1, 3, 1989), PtDate(), 0, 3},
-        {D(1, 6, 1990), D(1, 3, 1989), PtDate(), PtDate(), 0, 3},
-        {D(1, 6, 1990), PtDate(), PtDate(), D(1, 1, 1996), 0, 2},
+        // 1989 to 1995: residential buildings case 3, all others case 2.
+        {D(1, 6, 1990), PtDate(), PtDate(), PtDate(), 1, 3},
+        {D(1, 6, 1990), PtDate(), PtDate(), PtDate(), 0, 2},
+        {D(1, 6, 1990), PtDate(), PtDate(), PtDate(), 2, 2},
+        {D(1, 1, 1989), PtDate(), PtDate(), PtDate(), 1, 2},
+        {D(1, 6, 1996), PtDate(), PtDate(), PtDate(), 1, 2},
+        {D(1, 6, 1990), PtDate(), D(1, 3, 1989), PtDate(), 1, 3},
+        {D(1, 6, 1990), PtDate(), D(1, 3, 1989), PtDate(), 0, 2},
+        {D(1, 6, 1990), D(1, 3, 1989), PtDate(), PtDate(), 1, 3},
+        {D(1, 6, 1990), D(1, 3, 1989), PtDate(), PtDate(), 0, 2},
+        {D(1, 6, 1990), PtDate(), PtDate(), D(1, 1, 1996), 1, 2},
         {D(1, 6, 1990), D(29, 7, 1981), PtDate(), PtDate(), 0, 1},
         {D(1, 6, 1990), D(30, 7, 1981), PtDate(), PtDate(), 0, 2},
     };
@@ -219,6 +244,37 @@ TEST_F(DepreciationTest, CaseDecision) {
         EXPECT_EQ(year.nTestAfaFallEST99Wirtschaftsgut(&asset), c.fall)
             << c.fertig.year << " " << c.vertrag.year << " " << c.antrag.year << " " << c.beginn.year;
     }
+
+    // The first year of the schedule: 7 % for a residential building, 5 % for any other.
+    EST99Wirtschaftsgut asset(&db);
+    asset.m_AfAMethode = 3;
+    asset.m_FertigstellungsDatum = D(1, 6, 1990);
+    year.m_Jahr = D(1, 1, 1990);
+    for (auto [wohn, satz] : {std::pair{1, 7.0}, {0, 5.0}}) {
+        asset.m_DientWohnzwecken = wohn;
+        EXPECT_EQ(year.CalcAfASatz(&asset), satz) << wohn;
+    }
+}
+
+TEST_F(DepreciationTest, ANullAssetHasNoRateAndNoResidual) {
+    EST99WertEntwicklung year(&db);
+    year.m_Jahr = D(1, 1, 1999);
+    year.m_AnschaffungsKosten = 600;
+    year.m_AfASatz = 3.0;
+    year.m_bAfASatzManuell = 1;
+    const std::pair<const char*, std::function<double()>> calls[] = {
+        {"CalcAfASatz", [&] { return year.CalcAfASatz(nullptr); }},
+        {"7ABS4", [&] { return year.CalcAfASatzAfAM_7ABS4(nullptr); }},
+        {"7ABS4Teil", [&] { return year.CalcAfASatzAfAM_7ABS4Teil(nullptr); }},
+        {"7ABS5", [&] { return year.CalcAfASatzAfAM_7ABS5(nullptr); }},
+        {"7ABS5Teil", [&] { return year.CalcAfASatzAfAM_7ABS5Teil(nullptr); }},
+        {"Restwert worked out", [&] { return year.CalcRestwertVorjahres(nullptr, -1.0); }},
+        {"Restwert given", [&] { return year.CalcRestwertVorjahres(nullptr, 20.4); }},
+    };
+    for (const auto& [name, call] : calls) EXPECT_EQ(call(), 0.0) << name;
+    EXPECT_EQ(year.m_AfASatz, 3.0);
+    EXPECT_EQ(year.m_AnschaffungsKosten, 600.0);
+    EXPECT_EQ(year.m_RestwertVorjahr, 0.0);
 }
 
 // The asset of the straight-line examples: method 1, 50 years, bought 01.04.1999.
@@ -325,14 +381,82 @@ TEST_F(YearlyRunTest, ResidualOfThePreviousYearAndSteppedSums) {
     EXPECT_EQ(y.CalcRestwertVorjahres(asset.get(), -1.0), 0.0);  // the begin year
 
     asset->m_AfAMethode = 3;
-    asset->m_FertigstellungsDatum = D(1, 6, 1990);  // case 3 with a contract from 1990
+    asset->m_FertigstellungsDatum = D(1, 6, 1990);  // case 3: residential, contract from 1990
     asset->m_KaufVertrag = D(1, 3, 1990);
+    asset->m_DientWohnzwecken = 1;
     asset->m_AnschaffungsDatum = PtDate();
     EXPECT_EQ(CalcAfABetrag7Abs5BisVorjahr(&y, asset.get(), 30), 84.0);
     EXPECT_EQ(CalcAfABetrag7Abs5BisVorjahr(&y, asset.get(), 11), 0.0);
     EXPECT_EQ(CalcAfABetrag7Abs5BisVorjahr(nullptr, asset.get(), 30), 0.0);
     // Begun 01.01.1990: nine whole years before 1999, 4 x 42 + 5 x 30 of 600.
     EXPECT_EQ(y.CalcRestwertVorjahres(asset.get(), -1.0), 600.0 - 168 - 150);
+}
+
+TEST_F(YearlyRunTest, SteppedSumsEndWithTheTable) {
+    EST99WertEntwicklung& y = Year(1999, 800);  // whole DM in every step
+    asset->m_AfAMethode = 3;
+    struct Case {
+        PtDate fertig;
+        int wohn;
+    } cases[] = {{D(1, 6, 1975), 0}, {D(1, 6, 1990), 0}, {D(1, 6, 1990), 1}};  // cases 1, 2 and 3
+    for (const Case& c : cases) {
+        asset->m_FertigstellungsDatum = c.fertig;
+        asset->m_DientWohnzwecken = c.wohn;
+        const double full = CalcAfABetrag7Abs5BisVorjahr(&y, asset.get(), 50 * 12);
+        EXPECT_EQ(full, 800.0) << c.wohn;  // every row adds up to the cost
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(CalcAfABetrag7Abs5BisVorjahr(&y, asset.get(), std::numeric_limits<int>::max()), full);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(CalcAfABetrag7Abs5BisVorjahr(&y, asset.get(), 51 * 12 + 11), full);
+    }
+}
+
+// A sale in a later year leaves the months of a record within its own year, so the
+// residual values of consecutive records chain; the sale year counts up to the sale.
+TEST_F(YearlyRunTest, ASaleInALaterYearEndsTheMonthsWithTheRecordsYear) {
+    struct Row {
+        int jahr, monate;
+        double betrag, restVorjahr, rest;
+    };
+    struct Case {
+        const char* name;
+        int methode, wohn;
+        PtDate datum, verkauft;
+        double kosten;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"straight line 2 %", 1, 0, D(1, 7, 1995), D(31, 3, 2001), 80000,
+         {{1995, 6, 800, 0, 79200},
+          {1999, 12, 1600, 74400, 72800},
+          {2000, 12, 1600, 72800, 71200},
+          {2001, 3, 400, 71200, 70800}}},
+        // Case 3: 7 % in 1995 to 1998, then 5 %; the begin year is a full year.
+        {"stepped", 3, 1, D(1, 10, 1995), D(30, 6, 2001), 100000,
+         {{1995, 3, 7000, 0, 93000},
+          {1999, 12, 5000, 72000, 67000},
+          {2000, 12, 5000, 67000, 62000},
+          {2001, 6, 2500, 62000, 59500}}},
+    };
+    for (const Case& c : cases) {
+        asset->m_AfAMethode = c.methode;
+        asset->m_DientWohnzwecken = c.wohn;
+        asset->m_AnschaffungsDatum = c.datum;
+        asset->m_FertigstellungsDatum = c.datum;
+        asset->m_VerkauftDatum = c.verkauft;
+        const EST99WertEntwicklung* previous = nullptr;
+        for (const Row& r : c.rows) {
+            EST99WertEntwicklung& y = Year(r.jahr, c.kosten);
+            y.CalcEST99WertEntwicklung(asset.get());
+            EXPECT_EQ(y.m_AfAEnde, c.verkauft) << c.name << " " << r.jahr;
+            EXPECT_EQ(y.m_AfAMonate, r.monate) << c.name << " " << r.jahr;
+            EXPECT_EQ(y.m_AfABetrag, r.betrag) << c.name << " " << r.jahr;
+            EXPECT_EQ(y.m_RestwertVorjahr, r.restVorjahr) << c.name << " " << r.jahr;
+            EXPECT_EQ(y.m_Restwert, r.rest) << c.name << " " << r.jahr;
+            if (previous && previous->m_Jahr.year + 1 == r.jahr)
+                EXPECT_EQ(previous->m_Restwert, y.m_RestwertVorjahr) << c.name << " " << r.jahr;
+            previous = &y;
+        }
+    }
 }
 
 TEST_F(YearlyRunTest, YearSumsComputeOnlyTheAskedYear) {
