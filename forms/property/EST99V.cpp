@@ -101,6 +101,12 @@ void EST99V::BerechneZeile(EST99VWerbungskosten& line) {
 }
 
 double EST99V::BERSummeWerbungskosten() {
+    bool complete = true;
+    return SummeWerbungskosten(complete);
+}
+
+double EST99V::SummeWerbungskosten(bool& complete) {
+    complete = true;
     double total = 0.0;
     EST99VWerbungskostenSet& lines = m_objSetEST99VWerbungskosten;
     const long n = lines.GetNum();
@@ -118,6 +124,7 @@ double EST99V::BERSummeWerbungskosten() {
         EST99VWerbungskosten* line = nullptr;
         if (TakeElement(lines, line, i, SeekAbsolute) != 0) {
             total = 0.0;
+            complete = false;
             break;
         }
         if (!line) continue;
@@ -157,7 +164,11 @@ double EST99V::BERSummeWerbungskosten() {
 }
 
 unsigned short EST99V::bBERESTV(unsigned short) {
-    m_SummeWerbungskosten = BERSummeWerbungskosten();
+    bool complete = true;
+    const double werbungskosten = SummeWerbungskosten(complete);
+    // A total without some of the lines would overstate the surplus.
+    if (!complete) return 0;
+    m_SummeWerbungskosten = werbungskosten;
     // The receipts as stored: their own calculation does not run here.
     m_SummeUeberschuss = BERSummeUeberschuss();
     m_SummeZurechnung_Stpfl = BERSummeZurechnung_Stpfl();

@@ -25,7 +25,8 @@ public:
 
     // The expense total over the lines; refreshes the 82b fields from line 4.
     double BERSummeWerbungskosten();
-    // Expense total, surplus and the shares of taxpayer and spouse; 1.
+    // Expense total, surplus and the shares of taxpayer and spouse; 1, or 0 with the sums
+    // kept when a line of the set cannot be read.
     unsigned short bBERESTV(unsigned short);
     unsigned short Berechnen(unsigned short u, int) { return bBERESTV(u); }
     double BERSummeEinnahmen();
@@ -78,6 +79,8 @@ public:
 
 private:
     void BerechneZeile(EST99VWerbungskosten& line);
+    // The expense total; complete is false when the walk over the lines broke off.
+    double SummeWerbungskosten(bool& complete);
 };
 
 class EST99VSet : public FormSet<EST99V> {

@@ -12,21 +12,17 @@ bool IsKreuzAfAZeile(int zeile) { return zeile >= 14 && zeile <= 21 && zeile != 
 short LineYear(const EST99VWerbungskosten* line) { return static_cast<short>(line->m_Jahr); }
 
 // Visits every element of a set in order; result 1 when as many were visited as the set
-// counts. visit returns the result to report when the count falls short.
+// counts, 0 when the walk fell short: the sums gathered are then not the set's.
 template <class E, class Visit>
-int WalkSet(MapSet& set, unsigned short& lastResult, Visit visit) {
+unsigned short WalkSet(MapSet& set, Visit visit) {
     const long n = set.GetNum();
     long count = 0;
     E* element = nullptr;
     int r = TakeElement(set, element, 0, SeekAbsolute);
     while (r == 0) {
         ++count;
-        if (element) {
-            visit(element, lastResult);
-            set.baseUnget(element);
-        } else {
-            visit(static_cast<E*>(nullptr), lastResult);
-        }
+        visit(element);
+        if (element) set.baseUnget(element);
         r = TakeElement(set, element, 1, SeekRelative);
     }
     return count == n ? 1 : 0;
@@ -41,17 +37,14 @@ unsigned short bBERESTVWKoKreuzAfAWerte82a(EST99VWerbungskosten* line, double& f
     first = 0.0;
     second = 0.0;
     const short year = LineYear(line);
-    unsigned short last = 0;
-    const int all = WalkSet<EST9982ab>(line->m_objSetEST9982ab, last, [&](EST9982ab* rec, unsigned short& r) {
+    return WalkSet<EST9982ab>(line->m_objSetEST9982ab, [&](EST9982ab* rec) {
         double share = 0.0;
-        r = bBEREST82ab(rec, share, year);
-        if (!r) return;
+        if (!bBEREST82ab(rec, share, year)) return;
         if (rec->m_Paragraph == Para82a1)
             first += share;
         else if (rec->m_Paragraph == Para82a2 || rec->m_Paragraph == Para82a2b)
             second += share;
     });
-    return all ? 1 : last;
 }
 
 unsigned short bBERESTVWKoKreuzAfAWerte82b(EST99VWerbungskosten* line, double& total, double& current,
@@ -61,13 +54,12 @@ unsigned short bBERESTVWKoKreuzAfAWerte82b(EST99VWerbungskosten* line, double& t
     total = current = fromYear1 = fromYear2 = fromYear3 = fromYear4 = 0.0;
     double* fromYear[] = {&fromYear1, &fromYear2, &fromYear3, &fromYear4};
     const short year = LineYear(line);
-    unsigned short last = 0;
-    const int all = WalkSet<EST9982ab>(line->m_objSetEST9982ab, last, [&](EST9982ab* rec, unsigned short& r) {
+    return WalkSet<EST9982ab>(line->m_objSetEST9982ab, [&](EST9982ab* rec) {
         if (!rec || rec->m_Paragraph != Para82b) return;
         double share = 0.0;
-        r = bBEREST82ab(rec, share, year);
-        if (!r) return;
-        const int d = line->m_Jahr - rec->m_JahrDerErhaltungsaufwendungen.year;
+        if (!bBEREST82ab(rec, share, year)) return;
+        // Any int year of the line: the distance does not fit in 32 bits for all of them.
+        const long long d = static_cast<long long>(line->m_Jahr) - rec->m_JahrDerErhaltungsaufwendungen.year;
         if (d == 0) {
             total += rec->m_Erhaltungsaufwendungen;
             current += share;
@@ -75,17 +67,15 @@ unsigned short bBERESTVWKoKreuzAfAWerte82b(EST99VWerbungskosten* line, double& t
             *fromYear[d - 1] += share;
         }
     });
-    return all ? 1 : last;
 }
 
 unsigned short bBERESTVWKoKreuzAfAWerteUbwg(EST99VWerbungskosten* line, double& sum) {
     sum = 0.0;
     if (!line || line->m_objSetEST99Wirtschaftsgut.GetNum() == 0) return 0;
     const short year = LineYear(line);
-    unsigned short unused = 0;
-    return static_cast<unsigned short>(WalkSet<EST99Wirtschaftsgut>(
-        line->m_objSetEST99Wirtschaftsgut, unused,
-        [&](EST99Wirtschaftsgut* asset, unsigned short&) { sum += BERUnbewWirtschaftsgutAfAWerte(asset, year); }));
+    return WalkSet<EST99Wirtschaftsgut>(line->m_objSetEST99Wirtschaftsgut, [&](EST99Wirtschaftsgut* asset) {
+        sum += BERUnbewWirtschaftsgutAfAWerte(asset, year);
+    });
 }
 
 unsigned short BERESTVWKoKreuzAfAWerte(EST99VWerbungskosten* line, double& value) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -332,6 +334,44 @@ TEST_F(AnlageVTest, CrossLinesTakeTheirOwnRecords) {
     EXPECT_EQ(sum, 0.0);
 }
 
+// A record in a set that maps to no element: every walk over the set breaks off there.
+void AddForeignRecord(MapSet& set, PtBase& db) { set.GetEintrag()->m_Elements.Insert(new StFormular(&db), 1); }
+
+TEST_F(AnlageVTest, CrossLineSumsReportAWalkThatBreaksOff) {
+    EST99V form(&db);
+    EST99VWerbungskosten* line = Line(form, 19, 3);
+    Spreading(*line, 1, 1999, 100, 2);
+    Spreading(*line, 2, 1999, 500, 5);
+    Asset(*line, 1000);
+    AddForeignRecord(line->m_objSetEST9982ab, db);
+    AddForeignRecord(line->m_objSetEST99Wirtschaftsgut, db);
+    double a = 0, b = 0, t = 0, c = 0, v1 = 0, v2 = 0, v3 = 0, v4 = 0, sum = 0;
+    const std::pair<const char*, std::function<unsigned short()>> walks[] = {
+        {"82a", [&] { return bBERESTVWKoKreuzAfAWerte82a(line, a, b); }},
+        {"82b", [&] { return bBERESTVWKoKreuzAfAWerte82b(line, t, c, v1, v2, v3, v4); }},
+        {"assets", [&] { return bBERESTVWKoKreuzAfAWerteUbwg(line, sum); }},
+    };
+    for (const auto& [name, walk] : walks) EXPECT_EQ(walk(), 0) << name;
+    EXPECT_EQ(a, 50.0);  // what was gathered before the break stays in the outputs
+    EXPECT_EQ(t, 500.0);
+    // The line keeps its own input rather than a part of its records.
+    line->m_Werbungskosten = 77;
+    line->Berechnen(0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(line->m_Werbungskosten, 77.0);
+}
+
+TEST_F(AnlageVTest, The82bSumsTakeAnyYearOfTheLine) {
+    EST99V form(&db);
+    for (auto [lineYear, recordYear] : {std::pair{INT_MIN, 1999}, {INT_MAX, -1}, {INT_MAX, -32768}}) {
+        EST99VWerbungskosten* line = Line(form, 4);
+        line->m_Jahr = lineYear;
+        Spreading(*line, 2, recordYear, 500, 5);
+        double t = 1, c = 1, v1 = 1, v2 = 1, v3 = 1, v4 = 1;
+        EXPECT_EQ(bBERESTVWKoKreuzAfAWerte82b(line, t, c, v1, v2, v3, v4), 1) << lineYear;
+        EXPECT_EQ(t + c + v1 + v2 + v3 + v4, 0.0) << lineYear;  // too far apart to count
+    }
+}
+
 class AnlageVSumsTest : public AnlageVTest {
 protected:
     void SetUp() override {
@@ -427,6 +467,24 @@ TEST_F(AnlageVSumsTest, SumsOverAllFormsSkipPositionZero) {
     auto* excluded = new StFormular(&db);
     excluded->m_Exclusion = 1;
     EXPECT_EQ(set.CreateElementMap(excluded), nullptr);
+}
+
+TEST_F(AnlageVSumsTest, ALineSetThatCannotBeReadKeepsTheSums) {
+    form->m_AnteilStpflEhegatte = 50;
+    CreateSub<EST99VBebauteGrundstuecke>(*form, "m_pobjEST99VBebauteGrundstuecke")->m_SummeEinnahmen = 1000;
+    Line(*form, 1)->m_Werbungskosten = 100;
+    EXPECT_EQ(form->bBERESTV(0), 1);
+    EXPECT_EQ(form->m_SummeUeberschuss, 900.0);
+
+    AddForeignRecord(form->m_objSetEST99VWerbungskosten, db);
+    Line(*form, 1)->m_Werbungskosten = 200;
+    EXPECT_EQ(form->BERSummeWerbungskosten(), 0.0);  // the total of a broken walk
+    EXPECT_EQ(form->bBERESTV(0), 0);
+    EXPECT_EQ(form->Berechnen(0, 0), 0);
+    EXPECT_EQ(form->m_SummeWerbungskosten, 100.0);
+    EXPECT_EQ(form->m_SummeUeberschuss, 900.0);
+    EXPECT_EQ(form->m_SummeZurechnung_Stpfl, 450.0);
+    EXPECT_EQ(form->m_SummeZurechnung_Eheg, 450.0);
 }
 
 TEST_F(AnlageVSumsTest, Line3LosesItsDirectAllocationOnce) {
