@@ -51,9 +51,8 @@ EST99EinnahmenDritter* Einnahmen(EST99Kind& kind, const char* member) {
 }
 
 EST99Kind* NewChild(EST99StErklAlternative& variant, const char* name, PtDate born) {
-    FormularDimensionMapBase* element = nullptr;
-    if (variant.m_objSetEST99Kind.CreateNewElement(element, true, false) != 0) return nullptr;
-    auto* kind = static_cast<EST99Kind*>(element);
+    EST99Kind* kind = nullptr;
+    if (variant.m_objSetEST99Kind.CreateNewElement(kind, true, false) != 0) return nullptr;
     kind->m_Vorname = name;
     kind->m_Geburtstag = born;
     kind->m_KindschaftsVerhStpfl = 1;
@@ -98,9 +97,8 @@ void CreateSample(PtBase& db) {
         clara->m_KndBetZumHaushaltBis = D(31, 12, 1999);
         clara->m_KndBetAufwendungen = 1200;
     }
-    FormularDimensionMapBase* element = nullptr;
-    if (variant.m_objSetEST99SteuerZahlung.CreateNewElement(element, true, false) == 0) {
-        auto* payment = static_cast<EST99SteuerZahlung*>(element);
+    EST99SteuerZahlung* payment = nullptr;
+    if (variant.m_objSetEST99SteuerZahlung.CreateNewElement(payment, true, false) == 0) {
         payment->m_FuerJahr = 1999;
         payment->m_Quartal = 1;
         payment->m_Betrag = 1500;
@@ -114,10 +112,10 @@ void CreateSample(PtBase& db) {
 std::vector<EST99Kind*> Children(EST99StErklAlternative& variant) {
     std::vector<EST99Kind*> children;
     variant.m_objSetEST99Kind.LoadAllObjects();
-    FormularDimensionMapBase* e = nullptr;
-    for (int r = variant.m_objSetEST99Kind.baseGet(e, 0, SeekAbsolute); r == 0 && e;
-         r = variant.m_objSetEST99Kind.baseGet(e, 1, SeekRelative))
-        children.push_back(static_cast<EST99Kind*>(e));
+    EST99Kind* kind = nullptr;
+    for (int r = variant.m_objSetEST99Kind.baseGet(kind, 0, SeekAbsolute); r == 0 && kind;
+         r = variant.m_objSetEST99Kind.baseGet(kind, 1, SeekRelative))
+        children.push_back(kind);
     return children;
 }
 
@@ -179,11 +177,11 @@ int Report(PtBase& db) {
                     benefit, kind->m_ABFBAutomatisch, kind->m_KndBetAufwendungenBeruecksichtigt);
     }
     double paid = 0;
-    FormularDimensionMapBase* e = nullptr;
+    EST99SteuerZahlung* payment = nullptr;
     long payments = variant.m_objSetEST99SteuerZahlung.GetNum();
     for (long i = 0; i < payments; ++i)
-        if (variant.m_objSetEST99SteuerZahlung.baseGet(e, i, SeekAbsolute) == 0)
-            paid += static_cast<EST99SteuerZahlung*>(e)->m_Betrag;
+        if (variant.m_objSetEST99SteuerZahlung.baseGet(payment, i, SeekAbsolute) == 0 && payment)
+            paid += payment->m_Betrag;
     std::printf("\ntax payments: %ld, %.2f DM\n", payments, paid);
     return 0;
 }

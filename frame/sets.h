@@ -4,6 +4,35 @@
 //     class EST99SAGBSet : public SubRecordSet<EST99SAGB> { using SubRecordSet::SubRecordSet; };
 #include "frame/members.h"
 
+#include <type_traits>
+
+// The base class by which a set hands out its elements.
+template <class Set>
+using ElementBaseOf =
+    std::conditional_t<std::is_base_of_v<MapFormularSet, Set>, FormularMapBase, FormularDimensionMapBase>;
+
+// The element at a position, by its own class: 0 when the set handed one out (out is then
+// null when it was of another class; that one is given back at once and counts as none),
+// anything else when there is none.
+template <class E, class Set>
+int TakeElement(Set& set, E*& out, long position, PtSeekMode mode) {
+    ElementBaseOf<Set>* taken = nullptr;
+    const int r = set.baseGet(taken, position, mode);
+    out = r == 0 ? dynamic_cast<E*>(taken) : nullptr;
+    if (r == 0 && !out && taken) set.baseUnget(taken);
+    return r;
+}
+
+// CreateNewElement by the element's own class, through the set's own CreateNewElement,
+// which makes elements of class E only.
+template <class E, class Set>
+int NewElementAs(Set& set, E*& out, bool append, bool store) {
+    ElementBaseOf<Set>* made = nullptr;
+    const int r = set.CreateNewElement(made, append, store);
+    out = static_cast<E*>(made);
+    return r;
+}
+
 // A new element on a new record in the database of the set's entry. A set bound to no
 // entry has no database: it makes nothing, since an element it made could never be stored.
 template <class E, class Set, class Out>
@@ -49,6 +78,11 @@ public:
     int CreateNewElement(FormularDimensionMapBase*& out, bool append, bool store) override {
         return NewElement<E>(*this, out, append, store);
     }
+
+    // The same calls by the element's own class.
+    using MapSet::baseGet;
+    int CreateNewElement(E*& out, bool append, bool store) { return NewElementAs(*this, out, append, store); }
+    int baseGet(E*& out, long position, PtSeekMode mode) { return TakeElement(*this, out, position, mode); }
 };
 
 template <class E>
@@ -65,6 +99,11 @@ public:
     int CreateNewElement(FormularMapBase*& out, bool append, bool store) override {
         return NewElement<E>(*this, out, append, store);
     }
+
+    // The same calls by the element's own class.
+    using MapFormularSet::baseGet;
+    int CreateNewElement(E*& out, bool append, bool store) { return NewElementAs(*this, out, append, store); }
+    int baseGet(E*& out, long position, PtSeekMode mode) { return TakeElement(*this, out, position, mode); }
 };
 
 template <class E>
@@ -86,4 +125,9 @@ public:
 };
 
 template <class E>
-class ResultSet : public DependMapSet {};
+class ResultSet : public DependMapSet {
+public:
+    // A row by the element's own class.
+    using DependMapSet::baseGet;
+    int baseGet(E*& out, long position, PtSeekMode mode) { return TakeElement(*this, out, position, mode); }
+};
