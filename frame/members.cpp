@@ -48,7 +48,7 @@ void Members::QueryValue(const char* name, Plain kind, const void* value) {
     case Plain::Text: q->SetValue(n, *static_cast<const PtString*>(value)); break;
     case Plain::Date: q->SetValue(n, *static_cast<const PtDate*>(value)); break;
     case Plain::Int: q->SetValue(n, *static_cast<const int*>(value)); break;
-    case Plain::Long: q->SetValue(n, *static_cast<const long*>(value)); break;
+    case Plain::Long: q->SetValue(n, static_cast<long>(*static_cast<const std::int32_t*>(value))); break;
     }
 }
 
@@ -87,7 +87,7 @@ void Members::Date(const char* name, int index, PtDate& member) {
 void Members::Int(const char* name, int index, int& member) {
     Exchange(name, index, member, &MapBase::Exchint, GetIntType(member), Plain::Int);
 }
-void Members::Long(const char* name, int index, long& member) {
+void Members::Long(const char* name, int index, std::int32_t& member) {
     Exchange(name, index, member, &MapBase::Exchlong, FeldTypLong, Plain::Long);
 }
 void Members::UShort(const char* name, int index, unsigned short& member) { Narrow(name, index, member); }

@@ -9,6 +9,7 @@
 //     return m.Result();
 #include "frame/helpers.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     void Int(const char* name, int index, int& member);
     void UShort(const char* name, int index, unsigned short& member);
     void Short(const char* name, int index, short& member);
-    void Long(const char* name, int index, long& member);
+    void Long(const char* name, int index, std::int32_t& member);
     // A 32-bit enumeration, exchanged through an int; flags, field lists and imports get
     // the member's own address.
     template <class E>

@@ -10,6 +10,10 @@ EST99W::~EST99W() { Destroy(); }
 
 void EST99W::Init() {
     ContractMap::Init();
+    AfterLoad();
+}
+
+void EST99W::AfterLoad() {
     MoveOlderMember(m_WeinBestandLiterOld, m_WeinBestandLiter);
 }
 

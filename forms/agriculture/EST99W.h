@@ -18,6 +18,8 @@ public:
 
     // The sub-records carry their own older members over while this exchange maps them.
     void Init();
+    // Carries the older wine stock over; after Init, Refresh and LoadAll.
+    void AfterLoad();
 
     unsigned short m_MengenangabenFuerWjAbJuli = 0;
     int m_WeinBestandLiterOld = 0;
@@ -27,7 +29,7 @@ public:
     double m_WeinBestandDM = 0.0;
     double m_BetriebsausgabenWohnung = 0.0;
     double m_MietwertWohnung = 0.0;
-    long m_WeinBestandLiter = 0;
+    std::int32_t m_WeinBestandLiter = 0;
     EST99WMengeAngaben* m_pobjEST99WMengeAngabenZukauf = nullptr;
     EST99WMengeAngaben* m_pobjEST99WMengeAngabenVerkauf = nullptr;
     EST99WBetriebseinnahmen* m_pobjEST99WBetriebseinnahmen = nullptr;

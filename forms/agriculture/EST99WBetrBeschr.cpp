@@ -1,5 +1,14 @@
 #include "forms/agriculture/EST99WBetrBeschr.h"
 
+#include <cstdint>
+
+namespace {
+
+// Each unit by itself, wrapped to 32 bits as the record's ints are.
+int Difference(int left, int right) { return static_cast<int>(std::int64_t{left} - right); }
+
+}  // namespace
+
 EST99WBetrBeschr::EST99WBetrBeschr(PtBase* db) : ContractMap(new StFormularDimension(db), 0, 0) { Init(); }
 
 EST99WBetrBeschr::EST99WBetrBeschr(StFormularDimension* record) : ContractMap(record, 1, 0) { Init(); }
@@ -7,7 +16,10 @@ EST99WBetrBeschr::EST99WBetrBeschr(StFormularDimension* record) : ContractMap(re
 EST99WBetrBeschr::EST99WBetrBeschr() : ContractMap(nullptr, 1, 0) {}
 
 // Loads the new record first, so the differences are what the caller finds afterwards.
-EST99WBetrBeschr::EST99WBetrBeschr(PtBase* db, int ha, int a, int qm) : EST99WBetrBeschr(db) {
+// Without a database no record is made: the result stays unbound, and its Store fails.
+EST99WBetrBeschr::EST99WBetrBeschr(PtBase* db, int ha, int a, int qm)
+    : ContractMap(db ? new StFormularDimension(db) : nullptr, db ? 0 : 1, 0) {
+    Init();
     m_Flaeche_ha = ha;
     m_Flaeche_a = a;
     m_Flaeche_qm = qm;
@@ -31,6 +43,6 @@ void EST99WBetrBeschr::operator=(const EST99WBetrBeschr& other) {
 
 EST99WBetrBeschr EST99WBetrBeschr::operator-(const EST99WBetrBeschr& other) {
     PtBase* db = m_pObject ? m_pObject->GetBase() : nullptr;
-    return EST99WBetrBeschr(db, m_Flaeche_ha - other.m_Flaeche_ha, m_Flaeche_a - other.m_Flaeche_a,
-                            m_Flaeche_qm - other.m_Flaeche_qm);
+    return EST99WBetrBeschr(db, Difference(m_Flaeche_ha, other.m_Flaeche_ha),
+                            Difference(m_Flaeche_a, other.m_Flaeche_a), Difference(m_Flaeche_qm, other.m_Flaeche_qm));
 }

@@ -14,6 +14,10 @@ EST99WBetriebseinnahmen::~EST99WBetriebseinnahmen() { Destroy(); }
 
 void EST99WBetriebseinnahmen::Init() {
     ContractMap::Init();
+    AfterLoad();
+}
+
+void EST99WBetriebseinnahmen::AfterLoad() {
     MoveOlderMember(m_EigenverbrauchLiterOld, m_EigenverbrauchLiter);
 }
 

@@ -14,6 +14,8 @@ public:
     int ExchangeData(StDataExchange* x) override;
 
     void Init();
+    // Carries the older own consumption over; after Init, Refresh and LoadAll.
+    void AfterLoad();
 
     int m_EigenverbrauchLiterOld = 0;
     double m_SelbstvermarktungBesen = 0.0;
@@ -31,6 +33,6 @@ public:
     double m_Selbstvermarktung = 0.0;
     PtString m_SonstigeEinnahmenBezeichnung2;
     PtString m_SonstigeEinnahmenBezeichnung1;
-    long m_EigenverbrauchLiter = 0;
+    std::int32_t m_EigenverbrauchLiter = 0;
     EST99WErnten* m_pobjEST99WErnten[3] = {};  // null while a sub-record is not mapped
 };

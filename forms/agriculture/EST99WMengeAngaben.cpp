@@ -10,6 +10,10 @@ EST99WMengeAngaben::~EST99WMengeAngaben() { Destroy(); }
 
 void EST99WMengeAngaben::Init() {
     ContractMap::Init();
+    AfterLoad();
+}
+
+void EST99WMengeAngaben::AfterLoad() {
     MoveOlderMember(m_TraubenKgOld, m_TraubenKg);
     MoveOlderMember(m_MaischeKgOld, m_MaischeKg);
     MoveOlderMember(m_MostLiterOld, m_MostLiter);

@@ -14,15 +14,17 @@ public:
     int ExchangeData(StDataExchange* x) override;
 
     void Init();
+    // Carries the older quantities over; after Init, Refresh and LoadAll.
+    void AfterLoad();
 
     int m_FlaschenweinLiterOld = 0;
     int m_FassweinLiterOld = 0;
     int m_MostLiterOld = 0;
     int m_MaischeKgOld = 0;
     int m_TraubenKgOld = 0;
-    long m_FlaschenweinLiter = 0;
-    long m_FassweinLiter = 0;
-    long m_MostLiter = 0;
-    long m_MaischeKg = 0;
-    long m_TraubenKg = 0;
+    std::int32_t m_FlaschenweinLiter = 0;
+    std::int32_t m_FassweinLiter = 0;
+    std::int32_t m_MostLiter = 0;
+    std::int32_t m_MaischeKg = 0;
+    std::int32_t m_TraubenKg = 0;
 };

@@ -115,8 +115,8 @@ int MapBase::Exchint(StDataExchange* x, int index, int& member) {
     return Exchange(m_pObject, x, [&](DbBase& r) { member = r.GetInt(index); },
                     [&](DbBase& r) { r.SetInt(index, member); });
 }
-int MapBase::Exchlong(StDataExchange* x, int index, long& member) {
-    return Exchange(m_pObject, x, [&](DbBase& r) { member = static_cast<long>(r.GetLong(index)); },
+int MapBase::Exchlong(StDataExchange* x, int index, std::int32_t& member) {
+    return Exchange(m_pObject, x, [&](DbBase& r) { member = static_cast<std::int32_t>(r.GetLong(index)); },
                     [&](DbBase& r) { r.SetLong(index, member); });
 }
 

@@ -7,6 +7,8 @@
 #include "kelmar/records.h"
 #include "kelmar/requests.h"
 
+#include <cstdint>
+
 class SteuernDatenListe;
 
 class NamedMap {
@@ -67,7 +69,7 @@ public:
     int ExchPtString(StDataExchange* x, int index, PtString& member);
     int ExchPtDate(StDataExchange* x, int index, PtDate& member);
     int Exchint(StDataExchange* x, int index, int& member);
-    int Exchlong(StDataExchange* x, int index, long& member);
+    int Exchlong(StDataExchange* x, int index, std::int32_t& member);  // a long of the record: 32 bits
 
     // Member list and flags.
     int ValidMemberList() const { return m_bUseMemberList && !m_bMemberListBroken ? 1 : 0; }

@@ -111,7 +111,7 @@ inline void PutMember(void* p, const Field& f, int n) {
     case FeldTypPtDate: *static_cast<PtDate*>(p) = s.date; break;
     case FeldTypUShort: *static_cast<unsigned short*>(p) = static_cast<unsigned short>(s.number); break;
     case FeldTypShort: *static_cast<short*>(p) = static_cast<short>(s.number); break;
-    case FeldTypLong: *static_cast<long*>(p) = s.number; break;
+    case FeldTypLong: *static_cast<std::int32_t*>(p) = s.number; break;
     default: *static_cast<int*>(p) = s.number; break;
     }
 }
@@ -125,22 +125,23 @@ inline bool MemberHolds(const void* p, const Field& f, int n) {
     case FeldTypPtDate: return *static_cast<const PtDate*>(p) == s.date;
     case FeldTypUShort: return *static_cast<const unsigned short*>(p) == s.number;
     case FeldTypShort: return *static_cast<const short*>(p) == s.number;
-    case FeldTypLong: return *static_cast<const long*>(p) == s.number;
+    case FeldTypLong: return *static_cast<const std::int32_t*>(p) == s.number;
     default: return *static_cast<const int*>(p) == s.number;
     }
 }
 
 // Maps a record of class Rec that holds a distinct value at each (kind, index) of the
 // table and checks that each member loads its own; then stores distinct values from the
-// members into a second record and checks where they land. The map is refreshed before
-// the check, so that what a constructor does after loading (moving older amounts, presets)
-// does not hide where a member loads from.
+// members into a second record and checks where they land. The map's bare exchange loads
+// again before the check, so that what the class does after loading (moving older amounts,
+// presets) does not hide where a member loads from.
 template <class Map, class Rec = StFormularDimension>
 void ExpectMemberTable(PtBase& db, const std::vector<Field>& table) {
     auto* loaded = new Rec(&db);
     for (size_t n = 0; n < table.size(); ++n) Put(loaded, table[n], static_cast<int>(n));
     std::unique_ptr<Map> map(MakeOnRecord<Map>(loaded));
-    ASSERT_EQ(map->Refresh(), 0);
+    StDataExchange reload(0, StDataExchange::ActionRefresh);
+    ASSERT_EQ(map->ExchangeData(&reload), 0);
     SteuernDatenListe list;
     map->GetDatenListe(list, false);
     std::vector<SteuernDatenListeEntryField*> fields = OwnFields(list);

@@ -75,7 +75,7 @@ public:
     double m_Prozent = 0.0;
     PtDate m_Date;
     PtString m_Text;
-    long m_Long = 0;
+    std::int32_t m_Long = 0;
     TestSub* m_pobjTestSubA = nullptr;
     TestSub* m_pobjTestSubB = nullptr;
     EST99GetrennteVeranlDaten m_GetrSplit;

@@ -16,7 +16,7 @@ TEST_F(ContractTest, LoadsAndWritesEveryPlainKind) {
     rec->SetDouble(PtKindProzent, 0, 5.5);
     rec->SetDate(0, PtDate(1999, 6, 15));
     rec->SetString(0, PtString("K\xE4the \"B\""));
-    rec->SetLong(0, 1234567890123L);
+    rec->SetLong(0, INT32_MIN);
 
     TestForm form(rec);
     EXPECT_EQ(form.m_Int, 42);
@@ -28,7 +28,7 @@ TEST_F(ContractTest, LoadsAndWritesEveryPlainKind) {
     EXPECT_EQ(form.m_Prozent, 5.5);
     EXPECT_EQ(form.m_Date, PtDate(1999, 6, 15));
     EXPECT_STREQ(form.m_Text.StrGet(), "K\xE4the \"B\"");
-    EXPECT_EQ(form.m_Long, 1234567890123L);
+    EXPECT_EQ(form.m_Long, INT32_MIN);
 
     form.m_bFlag = 0xFFFF;
     form.m_Short = -2;

@@ -38,7 +38,7 @@ TEST_F(PersistTest, EveryKindFlagSubRecordSetAndReferenceSurvivesReopening) {
         form.m_Prozent = 7.5;
         form.m_Date = PtDate(1999, 2, 29);  // not a real date, kept as typed
         form.m_Text = "M\xFC" "ller \"jun.\"";
-        form.m_Long = -9000000000L;
+        form.m_Long = INT32_MAX;
         form.SetGetippteNullFlag(1, &form.m_Betrag2);
         form.SetJWFlag(1, &form.m_Prozent, 0);
         form.CreateDummyObject();  // both pointers and one set element
@@ -74,7 +74,7 @@ TEST_F(PersistTest, EveryKindFlagSubRecordSetAndReferenceSurvivesReopening) {
     EXPECT_EQ(form.m_Prozent, 7.5);
     EXPECT_EQ(form.m_Date, PtDate(1999, 2, 29));
     EXPECT_EQ(form.m_Text, PtString("M\xFC" "ller \"jun.\""));
-    EXPECT_EQ(form.m_Long, -9000000000L);
+    EXPECT_EQ(form.m_Long, INT32_MAX);
     EXPECT_EQ(form.GetGetippteNullFlag(&form.m_Betrag2), 1);
     EXPECT_EQ(form.GetMapFlags("m_Prozent").m_bJW, 1);
     EXPECT_EQ(form.GetMapFlags("m_Betrag").Bits(), 0u);

@@ -239,7 +239,7 @@ TEST_F(KelmarTest, FillQueryResetsTheStateAndCollectsThePlainMembersByKind) {
     form.m_nZahl = -4;
     form.m_bKenn = 0xFFFF;
     form.m_sDelta = -2;
-    form.m_lGross = 6000000000L;
+    form.m_lGross = INT32_MAX;
     MapQuery q;
     q.m_State = 9;
     ASSERT_EQ(form.FillQuery(&q), 0);
@@ -256,7 +256,7 @@ TEST_F(KelmarTest, FillQueryResetsTheStateAndCollectsThePlainMembersByKind) {
     }
     EXPECT_EQ(std::get<int>(q.Find("m_bKenn")->m_Value), 0xFFFF);
     EXPECT_EQ(std::get<int>(q.Find("m_sDelta")->m_Value), -2);
-    EXPECT_EQ(std::get<long>(q.Find("m_lGross")->m_Value), 6000000000L);
+    EXPECT_EQ(std::get<long>(q.Find("m_lGross")->m_Value), INT32_MAX);
     EXPECT_EQ(std::get<PtString>(q.Find("m_Text")->m_Value), PtString("Text"));
 }
 

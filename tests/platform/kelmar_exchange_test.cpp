@@ -51,10 +51,10 @@ TEST(KelmarExchangers, LoadOnLoadActionsWriteOnStoreActionsForEveryKind) {
     CheckExchanger<int>(
         "int", INT_MIN, 42, [](DbBase& r, const int& v) { r.SetInt(4, v); }, [](DbBase& r) { return int(r.GetInt(4)); },
         [](MapBase& m, StDataExchange* x, int& v) { return m.Exchint(x, 4, v); });
-    CheckExchanger<long>(
-        "long", 5000000000L, -7L, [](DbBase& r, const long& v) { r.SetLong(4, v); },
-        [](DbBase& r) { return long(r.GetLong(4)); },
-        [](MapBase& m, StDataExchange* x, long& v) { return m.Exchlong(x, 4, v); });
+    CheckExchanger<std::int32_t>(
+        "long", INT32_MIN, INT32_MAX, [](DbBase& r, const std::int32_t& v) { r.SetLong(4, v); },
+        [](DbBase& r) { return std::int32_t(r.GetLong(4)); },
+        [](MapBase& m, StDataExchange* x, std::int32_t& v) { return m.Exchlong(x, 4, v); });
 }
 
 TEST_F(KelmarTest, EveryKindTravelsThroughStoreAndLoadAndAnUnwrittenValueReadsAsZero) {
@@ -68,7 +68,7 @@ TEST_F(KelmarTest, EveryKindTravelsThroughStoreAndLoadAndAnUnwrittenValueReadsAs
         writer.m_nZahl = INT_MIN;
         writer.m_bKenn = 0xFFFF;
         writer.m_sDelta = -1;
-        writer.m_lGross = 5000000000L;
+        writer.m_lGross = INT32_MIN;
         ASSERT_EQ(writer.Store(1, 0), 0);
     }
     TestDim reader(rec, 1);
@@ -79,7 +79,7 @@ TEST_F(KelmarTest, EveryKindTravelsThroughStoreAndLoadAndAnUnwrittenValueReadsAs
     EXPECT_EQ(reader.m_nZahl, INT_MIN);
     EXPECT_EQ(reader.m_bKenn, 0xFFFF);
     EXPECT_EQ(reader.m_sDelta, -1);
-    EXPECT_EQ(reader.m_lGross, 5000000000L);
+    EXPECT_EQ(reader.m_lGross, INT32_MIN);
 
     // A fresh record: whatever the map held, every member loads as zero or empty.
     TestDim fresh(&db);

@@ -81,7 +81,7 @@ struct PlainValues {
     int m_nZahl = 0;
     unsigned short m_bKenn = 0;
     short m_sDelta = 0;
-    long m_lGross = 0;
+    std::int32_t m_lGross = 0;
 
     void ExchPlain(MapBase& m, StDataExchange* x) {
         m.ExchBetrag(x, 0, m_Betrag);
@@ -105,7 +105,7 @@ struct PlainValues {
         m_sDelta = static_cast<short>(delta);
         AfterExch(m, x, "m_sDelta", 2, GetIntType(m_sDelta), &m_sDelta, [&](MapQuery& q) { q.SetValue("m_sDelta", delta); });
         m.Exchlong(x, 7, m_lGross);
-        AfterExch(m, x, "m_lGross", 7, FeldTypLong, &m_lGross, [&](MapQuery& q) { q.SetValue("m_lGross", m_lGross); });
+        AfterExch(m, x, "m_lGross", 7, FeldTypLong, &m_lGross, [&](MapQuery& q) { q.SetValue("m_lGross", long{m_lGross}); });
     }
 };
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <type_traits>
+
 namespace {
 
 using agriculture::CreateSubObject;
@@ -199,6 +203,51 @@ TEST_F(AnlageWTest, AreaDifferenceGoesUnitByUnitIntoANewRecord) {
     EXPECT_NE(first.GetObject(), second.GetObject());
 }
 
+TEST_F(AnlageWTest, AreaDifferenceWrapsEachUnitToThirtyTwoBits) {
+    struct Case {
+        int l, r, d;
+    };
+    const Case cases[] = {
+        {INT_MIN, 1, INT_MAX},
+        {INT_MAX, -1, INT_MIN},
+        {INT_MIN, INT_MIN, 0},
+        {INT_MAX, INT_MIN, -1},
+        {-5, INT_MAX, INT_MAX - 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.l);
+        SCOPED_TRACE(c.r);
+        EST99WBetrBeschr left(&db), right(&db);
+        left.m_Flaeche_ha = left.m_Flaeche_a = left.m_Flaeche_qm = c.l;
+        right.m_Flaeche_ha = right.m_Flaeche_a = right.m_Flaeche_qm = c.r;
+        EST99WBetrBeschr d = left - right;
+        EXPECT_EQ(d.m_Flaeche_ha, c.d);
+        EXPECT_EQ(d.m_Flaeche_a, c.d);
+        EXPECT_EQ(d.m_Flaeche_qm, c.d);
+    }
+}
+
+// No database to make a record in: the differences live in an unbound map that cannot be
+// stored, so no store can report a success that no commit would write.
+TEST_F(AnlageWTest, AreaDifferenceOfAnUnboundAreaIsUnbound) {
+    EST99WBetrBeschr left, right(&db);
+    left.m_Flaeche_ha = 5;
+    left.m_Flaeche_qm = INT_MIN;
+    right.m_Flaeche_a = 50;
+    right.m_Flaeche_qm = 1;
+    const size_t before = db.ObjectCount();
+    EST99WBetrBeschr d = left - right;
+    EXPECT_EQ(db.ObjectCount(), before);
+    EXPECT_EQ(d.GetObject(), nullptr);
+    EXPECT_EQ(d.m_Flaeche_ha, 5);
+    EXPECT_EQ(d.m_Flaeche_a, -50);
+    EXPECT_EQ(d.m_Flaeche_qm, INT_MAX);
+    EXPECT_EQ(d.Store(1, 0), -1);
+    EXPECT_EQ(d.Store(0, 0), -1);
+    EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
+    EXPECT_EQ(d.m_Flaeche_a, -50);  // the failed store changes nothing
+}
+
 TEST_F(AnlageWTest, AreaAssignmentCopiesTheNumbersOnly) {
     EST99WBetrBeschr a(&db), b(&db);
     a.m_Flaeche_ha = 1, a.m_Flaeche_a = 2, a.m_Flaeche_qm = 3;
@@ -214,12 +263,12 @@ TEST_F(AnlageWTest, AreaAssignmentCopiesTheNumbersOnly) {
 
 // The older int of each record moves into its long on construction; -1 marks it moved.
 template <class Map, class Rec>
-void ExpectOlderValueMoves(PtBase& db, int olderIndex, int longIndex, int Map::*older, long Map::*current) {
+void ExpectOlderValueMoves(PtBase& db, int olderIndex, int longIndex, int Map::*older, std::int32_t Map::*current) {
     struct Case {
         int storedOlder;
-        long storedCurrent;
+        std::int32_t storedCurrent;
         int older;
-        long current;
+        std::int32_t current;
     };
     const Case cases[] = {
         {250, 100, -1, 250},  // the older value wins
@@ -259,24 +308,103 @@ TEST_F(AnlageWTest, OlderMembersMoveIntoTheirLongs) {
     EXPECT_EQ(q.m_MaischeKgOld, -2);
 }
 
-TEST_F(AnlageWTest, MovedQuantityReachesTheRecordWithTheNextStore) {
-    auto* rec = new StFormularDimension(&db);
-    rec->SetInt(4, 250);
-    rec->SetLong(4, 100);
-    {
-        EST99WMengeAngaben q(rec);
-        ASSERT_EQ(q.Refresh(), 0);  // no move: the record still holds the older value
-        EXPECT_EQ(q.m_TraubenKgOld, 250);
-        EXPECT_EQ(q.m_TraubenKg, 100);
-        q.Init();
-        EXPECT_EQ(q.m_TraubenKg, 250);
-        ASSERT_EQ(q.Store(1, 0), 0);
+// A reload moves again what the record still holds as older, so an edit made after it
+// survives the store and the next map.
+template <class Map, class Rec>
+void ExpectReloadKeepsTheMove(PtBase& db, int olderIndex, int longIndex, int Map::*older,
+                              std::int32_t Map::*current) {
+    for (int (Map::*reload)() : {&Map::Refresh, &Map::LoadAll}) {
+        SCOPED_TRACE(Map::kClassName);
+        SCOPED_TRACE(reload == &Map::Refresh ? "Refresh" : "LoadAll");
+        auto* rec = new Rec(&db);
+        rec->SetInt(olderIndex, 250);
+        rec->SetLong(longIndex, 100);
+        {
+            Map map(rec);
+            ASSERT_EQ((map.*reload)(), 0);
+            EXPECT_EQ(map.*current, 250);
+            EXPECT_EQ(map.*older, -1);
+            map.*current = 300;
+            ASSERT_EQ(map.Store(1, 0), 0);
+        }
+        EXPECT_EQ(rec->GetInt(olderIndex), -1);
+        EXPECT_EQ(rec->GetLong(longIndex), 300);
+        Map again(rec);
+        EXPECT_EQ(again.*current, 300);
+        EXPECT_EQ(again.*older, -1);
     }
-    EXPECT_EQ(rec->GetInt(4), -1);
-    EXPECT_EQ(rec->GetLong(4), 250);
-    EST99WMengeAngaben again(rec);
-    EXPECT_EQ(again.m_TraubenKgOld, -1);
-    EXPECT_EQ(again.m_TraubenKg, 250);
+}
+
+TEST_F(AnlageWTest, ReloadMovesTheOlderValueAgainSoAnEditSurvives) {
+    ExpectReloadKeepsTheMove<EST99WMengeAngaben, StFormularDimension>(db, 4, 4, &EST99WMengeAngaben::m_TraubenKgOld,
+                                                                      &EST99WMengeAngaben::m_TraubenKg);
+    ExpectReloadKeepsTheMove<EST99WBetriebseinnahmen, StFormularDimension>(
+        db, 0, 0, &EST99WBetriebseinnahmen::m_EigenverbrauchLiterOld, &EST99WBetriebseinnahmen::m_EigenverbrauchLiter);
+    ExpectReloadKeepsTheMove<EST99W, StFormular>(db, 1, 0, &EST99W::m_WeinBestandLiterOld,
+                                                 &EST99W::m_WeinBestandLiter);
+}
+
+// After a flat store the sub-records still hold their older values; a reload of the form
+// shows the moved values throughout, and a deep store then writes them.
+TEST_F(AnlageWTest, FormReloadAfterAFlatStoreShowsTheMovedValues) {
+    for (bool loadAll : {false, true}) {
+        SCOPED_TRACE(loadAll ? "LoadAll" : "Refresh");
+        auto* rec = new StFormular(&db);
+        rec->SetInt(1, 5000);
+        auto* bought = new StFormularDimension(&db);
+        bought->m_DimensionNr = 0;
+        bought->SetInt(2, 70);  // older must
+        rec->m_SubRecords.Insert(bought, 0);
+        auto* receipts = new StFormularDimension(&db);
+        receipts->m_DimensionNr = 2;
+        receipts->SetInt(0, 1200);  // older own consumption
+        rec->m_SubRecords.Insert(receipts, 2);
+
+        EST99W form(rec);
+        ASSERT_EQ(form.Store(0, 0), 0);
+        EXPECT_EQ(bought->GetInt(2), 70);
+        ASSERT_EQ(loadAll ? form.LoadAll() : form.Refresh(), 0);
+        EXPECT_EQ(form.m_WeinBestandLiter, 5000);
+        EXPECT_EQ(form.m_WeinBestandLiterOld, -1);
+        EXPECT_EQ(form.m_pobjEST99WMengeAngabenZukauf->m_MostLiter, 70);
+        EXPECT_EQ(form.m_pobjEST99WMengeAngabenZukauf->m_MostLiterOld, -1);
+        EXPECT_EQ(form.m_pobjEST99WBetriebseinnahmen->m_EigenverbrauchLiter, 1200);
+        EXPECT_EQ(form.m_pobjEST99WBetriebseinnahmen->m_EigenverbrauchLiterOld, -1);
+        ASSERT_EQ(form.Store(1, 0), 0);
+        EXPECT_EQ(bought->GetInt(2), -1);
+        EXPECT_EQ(bought->GetLong(2), 70);
+        EXPECT_EQ(receipts->GetInt(0), -1);
+        EXPECT_EQ(receipts->GetLong(0), 1200);
+    }
+}
+
+// Every value in 32 bits travels unchanged between record and member, both ways.
+TEST_F(AnlageWTest, LongMembersHoldThirtyTwoBits) {
+    static_assert(std::is_same_v<decltype(EST99W::m_WeinBestandLiter), std::int32_t>);
+    static_assert(std::is_same_v<decltype(EST99WBetriebseinnahmen::m_EigenverbrauchLiter), std::int32_t>);
+    static_assert(std::is_same_v<decltype(EST99WMengeAngaben::m_MaischeKg), std::int32_t>);
+    for (std::int32_t v : {INT32_MIN, -1, 0, INT32_MAX}) {
+        SCOPED_TRACE(v);
+        auto* q = new StFormularDimension(&db);
+        q->SetInt(3, -1);
+        q->SetLong(3, v);
+        auto* f = new StFormular(&db);
+        f->SetInt(1, -1);
+        f->SetLong(0, v);
+        EST99WMengeAngaben quantities(q);
+        EST99W form(f);
+        EXPECT_EQ(quantities.m_MaischeKg, v);
+        EXPECT_EQ(form.m_WeinBestandLiter, v);
+        q->SetLong(3, 7);
+        f->SetLong(0, 7);
+        ASSERT_EQ(quantities.Store(1, 0), 0);
+        ASSERT_EQ(form.Store(1, 0), 0);
+        EXPECT_EQ(q->GetLong(3), v);
+        EXPECT_EQ(f->GetLong(0), v);
+        MapQuery query;
+        ASSERT_EQ(form.FillQuery(&query), 0);
+        EXPECT_EQ(std::get<long>(query.Find("m_WeinBestandLiter")->m_Value), v);
+    }
 }
 
 TEST_F(AnlageWTest, FormMapsTheSubRecordsItFindsAndMovesTheirQuantities) {
