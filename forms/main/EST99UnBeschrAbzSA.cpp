@@ -98,6 +98,8 @@ int EST99UnBeschrAbzSA::IsEmpty() {
 
 double EST99UnBeschrAbzSA::CalcRentenUndDauerndeLasten() {
     const double x = m_RentenAbziehbar * m_RentenGezahlt / 100.0 + m_DauerndeLasten;
-    m_GetrSumRentenDauerndeLasten.Gesamt(x);
+    // A sum below zero or not a number deducts nothing; keeping the earlier total would
+    // report a stale deduction as current once the burdens were corrected.
+    m_GetrSumRentenDauerndeLasten.Gesamt(x >= 0.0 ? x : 0.0);
     return m_GetrSumRentenDauerndeLasten.Gesamt();
 }
