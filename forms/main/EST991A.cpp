@@ -1,14 +1,12 @@
 #include "forms/main/EST991A.h"
 
-EST991A::EST991A(PtBase* db) : ContractMap(new StFormular(db), 0) { Init(); }
+EST991A::EST991A(PtBase* db) : MovesOlderAmounts(new StFormular(db), 0) { Init(); }
 
-EST991A::EST991A(StFormular* record) : ContractMap(record, 1) { Init(); }
+EST991A::EST991A(StFormular* record) : MovesOlderAmounts(record, 1) { Init(); }
 
 EST991A::~EST991A() { Destroy(); }
 
-void EST991A::Init() {
-    // Also without a record: the move then works on the amounts in memory.
-    ContractMap::Init();
+void EST991A::MoveOlderAmounts() {
     m_GetrDarlehenNachFoerderGebG.TakeOverSum(m_DarlehenNachFoerderGebG, 0);
 }
 
