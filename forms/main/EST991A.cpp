@@ -1,12 +1,12 @@
 #include "forms/main/EST991A.h"
 
-EST991A::EST991A(PtBase* db) : MovesOlderAmounts(new StFormular(db), 0) { Init(); }
+EST991A::EST991A(PtBase* db) : AfterEveryLoad(new StFormular(db), 0) { Init(); }
 
-EST991A::EST991A(StFormular* record) : MovesOlderAmounts(record, 1) { Init(); }
+EST991A::EST991A(StFormular* record) : AfterEveryLoad(record, 1) { Init(); }
 
 EST991A::~EST991A() { Destroy(); }
 
-void EST991A::MoveOlderAmounts() {
+void EST991A::AfterLoad() {
     m_GetrDarlehenNachFoerderGebG.TakeOverSum(m_DarlehenNachFoerderGebG, 0);
 }
 

@@ -14,12 +14,12 @@
 #include "forms/main/EST99Steuerpflichtiger.h"
 #include "forms/main/EST99UnBeschrAbzSA.h"
 #include "forms/main/EST99UnterhBeduerftPers.h"
-#include "forms/main/OlderAmounts.h"
+#include "frame/afterload.h"
 
 class CNPtObject;
 
-class EST991A : public MovesOlderAmounts<EST991A, FormularMapBase> {
-    friend MovesOlderAmounts;
+class EST991A : public AfterEveryLoad<EST991A, FormularMapBase> {
+    friend AfterEveryLoad;
 
 public:
     static constexpr const char* kClassName = "EST991A";
@@ -89,6 +89,6 @@ public:
 
 private:
     // The older loan amount into its split record if that is empty.
-    void MoveOlderAmounts();
+    void AfterLoad();
     int SumAGB(double EST99AndereAussergBel::*amount, double& sum);
 };

@@ -5,10 +5,10 @@
 #include "base/EST99GetrennteVeranlDaten.h"
 #include "forms/main/EST99Bausparkasse.h"
 #include "forms/main/EST99Versicherung.h"
-#include "forms/main/OlderAmounts.h"
+#include "frame/afterload.h"
 
-class EST99BeschrAbzSA : public MovesOlderAmounts<EST99BeschrAbzSA, FormularDimensionMapBase> {
-    friend MovesOlderAmounts;
+class EST99BeschrAbzSA : public AfterEveryLoad<EST99BeschrAbzSA, FormularDimensionMapBase> {
+    friend AfterEveryLoad;
 
 public:
     static constexpr const char* kClassName = "EST99BeschrAbzSA";
@@ -54,5 +54,5 @@ public:
 
 private:
     // The older single amounts into their split values where these are empty.
-    void MoveOlderAmounts();
+    void AfterLoad();
 };

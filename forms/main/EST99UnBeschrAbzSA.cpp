@@ -1,14 +1,14 @@
 #include "forms/main/EST99UnBeschrAbzSA.h"
 
-EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(PtBase* db) : MovesOlderAmounts(new StFormularVerweisDimension(db), 0, 0) {
+EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(PtBase* db) : AfterEveryLoad(new StFormularVerweisDimension(db), 0, 0) {
     Init();
 }
 
-EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(StFormularDimension* record) : MovesOlderAmounts(record, 1, 0) { Init(); }
+EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(StFormularDimension* record) : AfterEveryLoad(record, 1, 0) { Init(); }
 
 EST99UnBeschrAbzSA::~EST99UnBeschrAbzSA() { Destroy(); }
 
-void EST99UnBeschrAbzSA::MoveOlderAmounts() {
+void EST99UnBeschrAbzSA::AfterLoad() {
     m_GetrUnterhaltsLeistung.TakeOverSum(m_UnterhaltsLeistung, 0);
     m_GetrHauswEinnahmenErgebnis.TakeOverSum(m_HauswEinnahmenErgebnis, 0);
     m_GetrSteuerberatungsKosten.TakeOverSum(m_SteuerberatungsKosten, 0);

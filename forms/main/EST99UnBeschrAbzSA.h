@@ -10,10 +10,10 @@
 #include "forms/main/EST99Schulgeld.h"
 #include "forms/main/EST99Spenden.h"
 #include "forms/main/EST99Zinsen.h"
-#include "forms/main/OlderAmounts.h"
+#include "frame/afterload.h"
 
-class EST99UnBeschrAbzSA : public MovesOlderAmounts<EST99UnBeschrAbzSA, FormularDimensionMapBase> {
-    friend MovesOlderAmounts;
+class EST99UnBeschrAbzSA : public AfterEveryLoad<EST99UnBeschrAbzSA, FormularDimensionMapBase> {
+    friend AfterEveryLoad;
 
 public:
     static constexpr const char* kClassName = "EST99UnBeschrAbzSA";
@@ -85,5 +85,5 @@ public:
 
 private:
     // The older single amounts into their split values where these are empty.
-    void MoveOlderAmounts();
+    void AfterLoad();
 };
