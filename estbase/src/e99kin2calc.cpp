@@ -11,6 +11,10 @@ constexpr int kJahr = 1999;
 
 bool InMonths(int month, const PtDate& from, const PtDate& to) { return from.month <= month && month <= to.month; }
 
+// The month of a period bound; a month outside 1 to 12, as hosts and files may keep, is no
+// date, so that a period never holds more than the twelve months of the year.
+int PeriodMonth(const PtDate& date) { return date.month >= 1 && date.month <= 12 ? date.month : 0; }
+
 }  // namespace
 
 // --- training allowance
@@ -33,11 +37,13 @@ void EST99Kind::CalcHoechstbetragABFB() {
     }
 
     int minorAway = 0, adultAway = 0, adultHome = 0;
-    const int first = m_AufwandBAVon.month;
-    const int last = m_AufwandBABis.month;
+    const int first = PeriodMonth(m_AufwandBAVon);
+    const int last = PeriodMonth(m_AufwandBABis);
+    const int awayFrom = PeriodMonth(m_AuswaertigVon);
+    const int awayTo = PeriodMonth(m_AuswaertigBis);
     if (first != 0 && last != 0 && first <= last) {
         for (int m = first; m <= last; ++m) {
-            const bool away = InMonths(m, m_AuswaertigVon, m_AuswaertigBis);
+            const bool away = awayFrom <= m && m <= awayTo;
             const bool minor = age < 18 || (age == 18 && m < pseudo.month);
             if (age > 18 && !m_bBehindert && (kJahr - endYear > 27 || (kJahr - endYear == 27 && m > endMonth)))
                 break;  // past the age limit: this month and every later one count nothing

@@ -1,13 +1,12 @@
 #include "forms/employment/EST99NGre.h"
 
-EST99NGre::EST99NGre(PtBase* db) : ContractMap(new StFormular(db), 0) { Init(); }
+EST99NGre::EST99NGre(PtBase* db) : AfterEveryLoad(new StFormular(db), 0) { Init(); }
 
-EST99NGre::EST99NGre(StFormular* record) : ContractMap(record, 1) { Init(); }
+EST99NGre::EST99NGre(StFormular* record) : AfterEveryLoad(record, 1) { Init(); }
 
 EST99NGre::~EST99NGre() { Destroy(); }
 
-void EST99NGre::Init() {
-    ContractMap::Init();
+void EST99NGre::AfterLoad() {
     // m_CHPensDavon98 and m_CHPensAGBeitragAHVIV keep the mode their records hold.
     m_BruttoAL.m_eRundung = 2;
     m_DavonSteuerfrei.m_eRundung = 1;

@@ -7,10 +7,12 @@
 #include "forms/employment/EST99NGreWertPaar.h"
 #include "forms/employment/EST99NPBBerufsgruppe.h"
 #include "forms/employment/EST99NVL.h"
-#include "frame/contract.h"
+#include "frame/afterload.h"
 
 // Pair number 17, integer index 22 and amount index 17 belong to no member.
-class EST99NGre : public ContractMap<EST99NGre, FormularMapBase> {
+class EST99NGre : public AfterEveryLoad<EST99NGre, FormularMapBase> {
+    friend AfterEveryLoad;
+
 public:
     static constexpr const char* kClassName = "EST99NGre";
 
@@ -19,10 +21,6 @@ public:
     ~EST99NGre() override;
 
     int ExchangeData(StDataExchange* x) override;
-
-    // The load, then the rounding presets of the value pairs; also on a map bound to no
-    // record. Refresh and LoadAll keep the stored modes.
-    void Init();
 
     int m_StpflEhegatte = 0;                       // whose schedule this is, taxpayer or spouse (a code the host sets)
     unsigned short m_PrivatPkw = 0;                // travel to work by private car
@@ -158,4 +156,9 @@ public:
     EST99NGreFahrtkosten* m_pobjEST99NFahrkosten3 = nullptr;         // travel-to-work line 3
     EST99NGreVL* m_pobjEST99NGreVL1 = nullptr;                       // capital-forming benefit contract 1
     EST99NGreVL* m_pobjEST99NGreVL2 = nullptr;                       // capital-forming benefit contract 2
+
+private:
+    // The rounding presets of the value pairs, after every load; also on a map bound to
+    // no record.
+    void AfterLoad();
 };

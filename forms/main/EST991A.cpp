@@ -1,14 +1,12 @@
 #include "forms/main/EST991A.h"
 
-EST991A::EST991A(PtBase* db) : ContractMap(new StFormular(db), 0) { Init(); }
+EST991A::EST991A(PtBase* db) : AfterEveryLoad(new StFormular(db), 0) { Init(); }
 
-EST991A::EST991A(StFormular* record) : ContractMap(record, 1) { Init(); }
+EST991A::EST991A(StFormular* record) : AfterEveryLoad(record, 1) { Init(); }
 
 EST991A::~EST991A() { Destroy(); }
 
-void EST991A::Init() {
-    // Also without a record: the move then works on the amounts in memory.
-    ContractMap::Init();
+void EST991A::AfterLoad() {
     m_GetrDarlehenNachFoerderGebG.TakeOverSum(m_DarlehenNachFoerderGebG, 0);
 }
 

@@ -14,11 +14,13 @@
 #include "forms/main/EST99Steuerpflichtiger.h"
 #include "forms/main/EST99UnBeschrAbzSA.h"
 #include "forms/main/EST99UnterhBeduerftPers.h"
-#include "frame/contract.h"
+#include "frame/afterload.h"
 
 class CNPtObject;
 
-class EST991A : public ContractMap<EST991A, FormularMapBase> {
+class EST991A : public AfterEveryLoad<EST991A, FormularMapBase> {
+    friend AfterEveryLoad;
+
 public:
     static constexpr const char* kClassName = "EST991A";
     static constexpr int kBehindertenPBSlots = 6;
@@ -28,9 +30,6 @@ public:
     ~EST991A() override;
 
     int ExchangeData(StDataExchange* x) override;
-
-    // Loads the record, then moves the older loan amount into its split record if empty.
-    void Init();
 
     // Sums over the other extraordinary burdens; sum is written only when the whole walk
     // succeeded, else the walk's negative code comes back.
@@ -89,5 +88,7 @@ public:
     EST99Steuerpflichtiger* m_pobjEST99Steuerpflichtiger = nullptr;
 
 private:
+    // The older loan amount into its split record if that is empty.
+    void AfterLoad();
     int SumAGB(double EST99AndereAussergBel::*amount, double& sum);
 };

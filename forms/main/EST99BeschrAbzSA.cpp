@@ -1,13 +1,12 @@
 #include "forms/main/EST99BeschrAbzSA.h"
 
-EST99BeschrAbzSA::EST99BeschrAbzSA(PtBase* db) : ContractMap(new StFormularDimension(db), 0, 0) { Init(); }
+EST99BeschrAbzSA::EST99BeschrAbzSA(PtBase* db) : AfterEveryLoad(new StFormularDimension(db), 0, 0) { Init(); }
 
-EST99BeschrAbzSA::EST99BeschrAbzSA(StFormularDimension* record) : ContractMap(record, 1, 0) { Init(); }
+EST99BeschrAbzSA::EST99BeschrAbzSA(StFormularDimension* record) : AfterEveryLoad(record, 1, 0) { Init(); }
 
 EST99BeschrAbzSA::~EST99BeschrAbzSA() { Destroy(); }
 
-void EST99BeschrAbzSA::Init() {
-    ContractMap::Init();
+void EST99BeschrAbzSA::AfterLoad() {
     m_GetrFreiwilligeVersicherung.TakeOverSum(m_FreiwilligeVersicherung, 0);
     m_GetrKrankenVersicherungBezahlt.TakeOverSum(m_KrankenVersicherungBezahlt, 0);
     m_GetrUnfallVersicherungBezahlt.TakeOverSum(m_UnfallVersicherungBezahlt, 0);

@@ -5,9 +5,11 @@
 #include "base/EST99GetrennteVeranlDaten.h"
 #include "forms/main/EST99Bausparkasse.h"
 #include "forms/main/EST99Versicherung.h"
-#include "frame/contract.h"
+#include "frame/afterload.h"
 
-class EST99BeschrAbzSA : public ContractMap<EST99BeschrAbzSA, FormularDimensionMapBase> {
+class EST99BeschrAbzSA : public AfterEveryLoad<EST99BeschrAbzSA, FormularDimensionMapBase> {
+    friend AfterEveryLoad;
+
 public:
     static constexpr const char* kClassName = "EST99BeschrAbzSA";
 
@@ -18,9 +20,6 @@ public:
     int ExchangeData(StDataExchange* x) override;
     // 1 unless a split value or one of the four contribution amounts holds something.
     int IsEmpty() override;
-
-    // Loads the record, then moves the older single amounts into their empty split values.
-    void Init();
 
     // Older single amounts, moved on load
     double m_UnfallVersicherungBezahlt = 0.0;
@@ -52,4 +51,8 @@ public:
     EST99GetrennteVeranlDaten m_GetrHaftpflVersicherungErstattet;
     EST99BausparkasseSet m_objSetEST99Bausparkasse;
     EST99VersicherungSet m_objSetEST99Versicherung;
+
+private:
+    // The older single amounts into their split values where these are empty.
+    void AfterLoad();
 };

@@ -1,15 +1,14 @@
 #include "forms/main/EST99UnBeschrAbzSA.h"
 
-EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(PtBase* db) : ContractMap(new StFormularVerweisDimension(db), 0, 0) {
+EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(PtBase* db) : AfterEveryLoad(new StFormularVerweisDimension(db), 0, 0) {
     Init();
 }
 
-EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(StFormularDimension* record) : ContractMap(record, 1, 0) { Init(); }
+EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(StFormularDimension* record) : AfterEveryLoad(record, 1, 0) { Init(); }
 
 EST99UnBeschrAbzSA::~EST99UnBeschrAbzSA() { Destroy(); }
 
-void EST99UnBeschrAbzSA::Init() {
-    ContractMap::Init();
+void EST99UnBeschrAbzSA::AfterLoad() {
     m_GetrUnterhaltsLeistung.TakeOverSum(m_UnterhaltsLeistung, 0);
     m_GetrHauswEinnahmenErgebnis.TakeOverSum(m_HauswEinnahmenErgebnis, 0);
     m_GetrSteuerberatungsKosten.TakeOverSum(m_SteuerberatungsKosten, 0);
@@ -98,6 +97,8 @@ int EST99UnBeschrAbzSA::IsEmpty() {
 
 double EST99UnBeschrAbzSA::CalcRentenUndDauerndeLasten() {
     const double x = m_RentenAbziehbar * m_RentenGezahlt / 100.0 + m_DauerndeLasten;
-    m_GetrSumRentenDauerndeLasten.Gesamt(x);
+    // A sum below zero or not a number deducts nothing; keeping the earlier total would
+    // report a stale deduction as current once the burdens were corrected.
+    m_GetrSumRentenDauerndeLasten.Gesamt(x >= 0.0 ? x : 0.0);
     return m_GetrSumRentenDauerndeLasten.Gesamt();
 }

@@ -10,9 +10,11 @@
 #include "forms/main/EST99Schulgeld.h"
 #include "forms/main/EST99Spenden.h"
 #include "forms/main/EST99Zinsen.h"
-#include "frame/contract.h"
+#include "frame/afterload.h"
 
-class EST99UnBeschrAbzSA : public ContractMap<EST99UnBeschrAbzSA, FormularDimensionMapBase> {
+class EST99UnBeschrAbzSA : public AfterEveryLoad<EST99UnBeschrAbzSA, FormularDimensionMapBase> {
+    friend AfterEveryLoad;
+
 public:
     static constexpr const char* kClassName = "EST99UnBeschrAbzSA";
 
@@ -25,11 +27,8 @@ public:
     // holds something; interest, domestic receipts, texts, dates and rows do not count.
     int IsEmpty() override;
 
-    // Loads the record, then moves the older single amounts into their empty split values.
-    void Init();
-
     // The deductible share of the annuities plus the permanent burdens, into the total of
-    // m_GetrSumRentenDauerndeLasten unless it is negative; returns that total.
+    // m_GetrSumRentenDauerndeLasten, 0 when it is negative or not a number; returns that total.
     double CalcRentenUndDauerndeLasten();
 
     double m_KiStZahlung = 0.0;
@@ -83,4 +82,8 @@ public:
     EST99ZinsenSet m_objSetEST99Zinsen;
     EST99SchulgeldSet m_objSetEST99Schulgeld;
     EST99SpendenSet m_objSetEST99Spenden;
+
+private:
+    // The older single amounts into their split values where these are empty.
+    void AfterLoad();
 };

@@ -748,6 +748,40 @@ TEST_F(KindCalcTest, TrainingAllowanceScenarios) {
     }
 }
 
+// Dates come from hosts and files that keep months outside 1 to 12; such a month is no date
+// for either period, and a period never holds more than the twelve months of the year.
+TEST_F(KindCalcTest, TrainingAllowanceTakesMonthsOutsideTheYearAsNoDate) {
+    struct Case {
+        const char* name;
+        int expenseFrom, expenseTo, awayFrom, awayTo;  // months of 1999
+        double maximum, free;
+    };
+    const Case cases[] = {
+        {"valid dates as before", 4, 9, 6, 12, 4 * 350 + 2 * 200, 1800},
+        {"until month 13 (4550 before)", 1, 13, 1, 13, 0, 0},
+        {"until month 255 (89250 before)", 1, 255, 1, 255, 0, 0},
+        {"expenses from month 13", 13, 12, 1, 12, 0, 3900},  // as with no start date
+        {"away until month 13 is never away", 1, 12, 1, 13, 2400, 3600},
+        {"away from month 13 is away from the start", 1, 12, 13, 12, 4200, 3600},
+    };
+    for (const Case& c : cases) {
+        EST99Kind entered(&db);
+        entered.m_Geburtstag = D(15, 5, 1979);
+        entered.m_AnsatzKinderFreibetrag = 2;
+        entered.m_AufwandBAVon = D(1, c.expenseFrom, 1999);
+        entered.m_AufwandBABis = D(28, c.expenseTo, 1999);
+        entered.m_AuswaertigVon = D(1, c.awayFrom, 1999);
+        entered.m_AuswaertigBis = D(28, c.awayTo, 1999);
+        ASSERT_EQ(entered.Store(1, 0), 0);
+        EST99Kind kind(entered.GetObject(), 1);
+        ASSERT_EQ(kind.m_AufwandBABis.month, c.expenseTo) << c.name;  // the file keeps the month
+        kind.CalculateABFB();
+        EXPECT_DOUBLE_EQ(kind.m_HoechstbetragABFB, c.maximum) << c.name;
+        EXPECT_DOUBLE_EQ(kind.m_AnrechnungsfreierBetragABFB, c.free) << c.name;
+        EXPECT_EQ(kind.m_ABFBAutomatisch, c.maximum) << c.name;
+    }
+}
+
 // --- childcare costs
 
 TEST_F(KindCalcTest, ChildcareScenarios) {

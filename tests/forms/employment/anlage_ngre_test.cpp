@@ -3,6 +3,8 @@
 #include "forms/employment/EST99NGre.h"
 #include "forms/employment/employment_test_helpers.h"
 
+#include <functional>
+
 namespace {
 
 using member_table::Listing;
@@ -208,7 +210,7 @@ TEST_F(AnlageNGreTest, PairRecordsAreMadeWhileLoading) {
     EXPECT_EQ(SubRecordNumbers(rec), numbers);
 }
 
-TEST_F(AnlageNGreTest, RoundingPresetsOnEveryConstructionAndInit) {
+TEST_F(AnlageNGreTest, RoundingPresetsOnEveryLoad) {
     auto* rec = new StFormular(&db);
     for (const PairRow& p : kPairs) AddSubRecord(db, rec, p.number)->SetInt(0, 7);
     EST99NGre form(rec);
@@ -223,18 +225,31 @@ TEST_F(AnlageNGreTest, RoundingPresetsOnEveryConstructionAndInit) {
     EXPECT_EQ(form.m_LeistArbeitslos.GetObject()->GetInt(0), 1);
     EXPECT_EQ(form.m_CHPensDavon98.GetObject()->GetInt(0), 7);
 
-    // Refresh and LoadAll load the stored mode and keep it; Init presets again.
-    form.m_LeistArbeitslos.GetObject()->SetInt(0, 2);
-    ASSERT_EQ(form.Refresh(), 0);
-    EXPECT_EQ(form.m_LeistArbeitslos.m_eRundung, 2);
-    form.m_BruttoAL.m_eRundung = 1;
-    ASSERT_EQ(form.LoadAll(), 0);
-    EXPECT_EQ(form.m_BruttoAL.m_eRundung, 2);  // stored 2 by the store above
-    form.m_BruttoAL.m_eRundung = 1;
-    form.Init();
-    EXPECT_EQ(form.m_BruttoAL.m_eRundung, 2);
-    EXPECT_EQ(form.m_LeistArbeitslos.m_eRundung, 1);
-    EXPECT_EQ(form.m_CHPensAGBeitragAHVIV.m_eRundung, 7);
+    // Refresh, LoadAll and Init all preset again over a mode the record holds, so that a
+    // conversion after a reload rounds as the form says; the two others keep theirs.
+    struct Reload {
+        const char* what;
+        std::function<void(EST99NGre&)> run;
+    };
+    const Reload reloads[] = {
+        {"Refresh", [](EST99NGre& f) { EXPECT_EQ(f.Refresh(), 0); }},
+        {"LoadAll", [](EST99NGre& f) { EXPECT_EQ(f.LoadAll(), 0); }},
+        {"Init", [](EST99NGre& f) { f.Init(); }},
+    };
+    for (const Reload& r : reloads) {
+        form.m_LeistArbeitslos.GetObject()->SetInt(0, 2);
+        form.m_CHPensAGBeitragAHVIV.GetObject()->SetInt(0, 5);
+        form.m_BruttoAL.m_eRundung = 1;
+        r.run(form);
+        EXPECT_EQ(form.m_LeistArbeitslos.m_eRundung, 1) << r.what;
+        EXPECT_EQ(form.m_BruttoAL.m_eRundung, 2) << r.what;
+        EXPECT_EQ(form.m_CHPensAGBeitragAHVIV.m_eRundung, 5) << r.what;
+    }
+    // A new form not yet stored: its records hold no modes until the first store.
+    EST99NGre fresh(&db);
+    fresh.m_LeistArbeitslos.GetObject()->SetDouble(PtKindBetrag, 0, 50);  // m_WertAusl
+    ASSERT_EQ(fresh.Refresh(), 0);
+    EXPECT_EQ(fresh.m_LeistArbeitslos.CalcDM(81, 0), 41);  // rounded up, not 40.5
 
     // Also on a map bound to no record.
     form.ChangeObject(static_cast<StFormular*>(nullptr));

@@ -191,6 +191,49 @@ TEST_F(MainFormTest, TheOlderLoanAmountMovesIntoAnEmptySplitRecord) {
     EXPECT_EQ(form.m_GetrDarlehenNachFoerderGebG.m_Gesamt, 900);
 }
 
+// Every load moves, not only construction: a reload that showed the split values empty
+// again would lose them to the next construction's view, and an edit after it would be
+// stored beside the older amount.
+TEST_F(MainFormTest, OlderAmountsMoveAgainAfterRefreshAndLoadAll) {
+    struct Case {
+        const char* what;
+        int (EST991A::*reload)();
+    };
+    const Case cases[] = {{"Refresh", &EST991A::Refresh}, {"LoadAll", &EST991A::LoadAll}};
+    for (const Case& c : cases) {
+        StFormular* record = FormWithLoan(900, 0, 0);
+        auto* limited = new StFormularDimension(&db);
+        limited->m_DimensionNr = 2;
+        limited->SetDouble(PtKindBetrag, 11, 250);  // m_KrankenVersicherungBezahlt
+        record->m_SubRecords.Insert(limited, 1);
+        auto* unlimited = new StFormularVerweisDimension(&db);
+        unlimited->m_DimensionNr = 3;
+        unlimited->SetDouble(PtKindBetrag, 2, 50);  // m_Schulgeld
+        record->m_SubRecords.Insert(unlimited, 1);
+
+        EST991A form(record);
+        ASSERT_TRUE(form.m_pobjEST99BeschrAbzSA && form.m_pobjEST99UnBeschrAbzSA) << c.what;
+        ASSERT_EQ((form.*c.reload)(), 0) << c.what;
+        EXPECT_EQ(form.m_DarlehenNachFoerderGebG, 0) << c.what;
+        EXPECT_EQ(form.m_GetrDarlehenNachFoerderGebG.m_Gesamt, 900) << c.what;
+        EXPECT_EQ(form.m_pobjEST99BeschrAbzSA->m_KrankenVersicherungBezahlt, 0) << c.what;
+        EXPECT_EQ(form.m_pobjEST99BeschrAbzSA->m_GetrKrankenVersicherungBezahlt.m_Gesamt, 250) << c.what;
+        EXPECT_EQ(form.m_pobjEST99UnBeschrAbzSA->m_Schulgeld, 0) << c.what;
+        EXPECT_EQ(form.m_pobjEST99UnBeschrAbzSA->m_GetrSchulgeld.m_Gesamt, 50) << c.what;
+        EXPECT_EQ(record->GetDouble(PtKindBetrag, 7), 900) << c.what << ": the record waits for Store";
+
+        // An edit after the reload is what the next construction shows.
+        form.m_GetrDarlehenNachFoerderGebG.m_Gesamt = 300;
+        form.m_pobjEST99BeschrAbzSA->m_GetrKrankenVersicherungBezahlt.m_Gesamt = 0;
+        ASSERT_EQ(form.Store(1, 0), 0) << c.what;
+        EST991A reloaded(record);
+        EXPECT_EQ(reloaded.m_DarlehenNachFoerderGebG, 0) << c.what;
+        EXPECT_EQ(reloaded.m_GetrDarlehenNachFoerderGebG.m_Gesamt, 300) << c.what;
+        EXPECT_EQ(reloaded.m_pobjEST99BeschrAbzSA->m_GetrKrankenVersicherungBezahlt.m_Gesamt, 0) << c.what;
+        EXPECT_EQ(reloaded.m_pobjEST99UnBeschrAbzSA->m_GetrSchulgeld.m_Gesamt, 50) << c.what;
+    }
+}
+
 TEST_F(MainFormTest, SumsOverTheOtherBurdens) {
     EST991A form(&db);
     double sum = -1;

@@ -162,8 +162,10 @@ TEST_F(UnBeschrAbzSATest, RentenUndDauerndeLasten) {
     const Case cases[] = {
         {"share plus burdens", 100, 27, 10, 0, 50, 37, 37},
         {"spouse share within the total stays", 100, 27, 10, 0, 30, 37, 30},
-        {"negative keeps the total", 0, 0, -50, 20, 35, 20, 20},
-        {"NaN keeps the total", nan, 27, 0, 20, 10, 20, 10},
+        {"negative deducts nothing", 0, 0, -50, 80, 60, 0, 0},
+        {"NaN deducts nothing", nan, 27, 0, 20, 10, 0, 0},
+        {"NaN burdens deduct nothing", 100, 27, nan, 20, 10, 0, 0},
+        {"exactly zero", 0, 0, 0, 80, 60, 0, 0},
     };
     for (const Case& c : cases) {
         EST99UnBeschrAbzSA sa(&db);
@@ -176,6 +178,16 @@ TEST_F(UnBeschrAbzSATest, RentenUndDauerndeLasten) {
         EXPECT_EQ(sa.m_GetrSumRentenDauerndeLasten.m_Gesamt, c.result) << c.what;
         EXPECT_EQ(sa.m_GetrSumRentenDauerndeLasten.m_Ehegatte, c.spouseAfter) << c.what;
     }
+    // A corrected burden leaves no stale deduction in the file.
+    auto* record = new StFormularVerweisDimension(&db);
+    AddSplit(record, 14, 80, 60);  // m_GetrSumRentenDauerndeLasten
+    EST99UnBeschrAbzSA sa(record);
+    sa.m_DauerndeLasten = -50;
+    EXPECT_EQ(sa.CalcRentenUndDauerndeLasten(), 0.0);
+    ASSERT_EQ(sa.Store(1, 0), 0);
+    EST99UnBeschrAbzSA reloaded(record);
+    EXPECT_EQ(reloaded.m_GetrSumRentenDauerndeLasten.m_Gesamt, 0.0);
+    EXPECT_EQ(reloaded.m_GetrSumRentenDauerndeLasten.m_Ehegatte, 0.0);
 }
 
 TEST_F(UnBeschrAbzSATest, Emptiness) {
