@@ -38,8 +38,8 @@ public:
         return Run(StDataExchange::ActionResetFlags, mask);
     }
 
-    int Refresh() override { return Reload(StDataExchange::ActionRefresh); }
-    int LoadAll() override { return Reload(StDataExchange::ActionLoadAll); }
+    int Refresh() override { return this->m_pObject ? Run(StDataExchange::ActionRefresh) : -1; }
+    int LoadAll() override { return this->m_pObject ? Run(StDataExchange::ActionLoadAll) : -1; }
 
     int FillQuery(MapQuery* q) override {
         if (!q) return -1;
@@ -59,10 +59,6 @@ public:
     // their own Init that calls this first.
     void Init() { Run(StDataExchange::ActionInit); }
 
-    // Runs after Refresh and LoadAll. A class whose Init carries loaded values over hides
-    // it with the same step, so that a reload cannot bring back what Init carried over.
-    void AfterLoad() {}
-
 protected:
     ~ContractMap() override {
         // A bound map whose destructor forgot Destroy() would leak its sub-object maps.
@@ -72,13 +68,6 @@ protected:
     void Destroy() {
         Run(StDataExchange::ActionDestroy);
         m_bDestroyed = true;
-    }
-
-    int Reload(StDataExchange::Action action) {
-        if (!this->m_pObject) return -1;
-        int r = Run(action);
-        if (r == 0) static_cast<Derived*>(this)->AfterLoad();
-        return r;
     }
 
     int Run(StDataExchange::Action action, unsigned long param = 0) {

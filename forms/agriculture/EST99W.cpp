@@ -2,16 +2,11 @@
 
 #include "forms/agriculture/MoveOlderMember.h"
 
-EST99W::EST99W(PtBase* db) : ContractMap(new StFormular(db), 0) { Init(); }
+EST99W::EST99W(PtBase* db) : AfterEveryLoad(new StFormular(db), 0) { Init(); }
 
-EST99W::EST99W(StFormular* record) : ContractMap(record, 1) { Init(); }
+EST99W::EST99W(StFormular* record) : AfterEveryLoad(record, 1) { Init(); }
 
 EST99W::~EST99W() { Destroy(); }
-
-void EST99W::Init() {
-    ContractMap::Init();
-    AfterLoad();
-}
 
 void EST99W::AfterLoad() {
     MoveOlderMember(m_WeinBestandLiterOld, m_WeinBestandLiter);

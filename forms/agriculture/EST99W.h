@@ -1,12 +1,14 @@
 #pragma once
 // Anlage W: income from viticulture. Owns its quantity, receipts and expense records and
-// holds three vineyard areas by value. The older wine stock is carried over on every Init.
+// holds three vineyard areas by value. The older wine stock is carried over after every load.
 #include "forms/agriculture/EST99WBetrBeschr.h"
 #include "forms/agriculture/EST99WBetriebsausgaben.h"
 #include "forms/agriculture/EST99WBetriebseinnahmen.h"
 #include "forms/agriculture/EST99WMengeAngaben.h"
 
-class EST99W : public ContractMap<EST99W, FormularMapBase> {
+class EST99W : public AfterEveryLoad<EST99W, FormularMapBase> {
+    friend AfterEveryLoad;
+
 public:
     static constexpr const char* kClassName = "EST99W";
 
@@ -15,11 +17,6 @@ public:
     ~EST99W() override;
 
     int ExchangeData(StDataExchange* x) override;
-
-    // The sub-records carry their own older members over while this exchange maps them.
-    void Init();
-    // Carries the older wine stock over; after Init, Refresh and LoadAll.
-    void AfterLoad();
 
     unsigned short m_MengenangabenFuerWjAbJuli = 0;
     int m_WeinBestandLiterOld = 0;
@@ -39,4 +36,8 @@ public:
     EST99WBetrBeschr m_EST99WBewFlaeche;
     EST99WBetrBeschr m_EST99WFlaecheNichtBestockt;
     EST99WBetrBeschr m_EST99WJungFelder;
+
+private:
+    // Carries the older wine stock over; after Init, Refresh and LoadAll.
+    void AfterLoad();
 };

@@ -2,20 +2,15 @@
 
 #include "forms/agriculture/MoveOlderMember.h"
 
-EST99WBetriebseinnahmen::EST99WBetriebseinnahmen(PtBase* db) : ContractMap(new StFormularDimension(db), 0, 0) {
+EST99WBetriebseinnahmen::EST99WBetriebseinnahmen(PtBase* db) : AfterEveryLoad(new StFormularDimension(db), 0, 0) {
     Init();
 }
 
-EST99WBetriebseinnahmen::EST99WBetriebseinnahmen(StFormularDimension* record) : ContractMap(record, 1, 0) {
+EST99WBetriebseinnahmen::EST99WBetriebseinnahmen(StFormularDimension* record) : AfterEveryLoad(record, 1, 0) {
     Init();
 }
 
 EST99WBetriebseinnahmen::~EST99WBetriebseinnahmen() { Destroy(); }
-
-void EST99WBetriebseinnahmen::Init() {
-    ContractMap::Init();
-    AfterLoad();
-}
 
 void EST99WBetriebseinnahmen::AfterLoad() {
     MoveOlderMember(m_EigenverbrauchLiterOld, m_EigenverbrauchLiter);

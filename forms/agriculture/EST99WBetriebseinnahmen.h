@@ -1,9 +1,12 @@
 #pragma once
 // Business receipts of Anlage W with three harvest-year records. The own consumption in
-// litres keeps its older int beside the long; construction and Init carry it over.
+// litres keeps its older int beside the long; every load carries it over.
 #include "forms/agriculture/EST99WErnten.h"
+#include "frame/afterload.h"
 
-class EST99WBetriebseinnahmen : public ContractMap<EST99WBetriebseinnahmen, FormularDimensionMapBase> {
+class EST99WBetriebseinnahmen : public AfterEveryLoad<EST99WBetriebseinnahmen, FormularDimensionMapBase> {
+    friend AfterEveryLoad;
+
 public:
     static constexpr const char* kClassName = "EST99WBetriebseinnahmen";
 
@@ -12,10 +15,6 @@ public:
     ~EST99WBetriebseinnahmen() override;
 
     int ExchangeData(StDataExchange* x) override;
-
-    void Init();
-    // Carries the older own consumption over; after Init, Refresh and LoadAll.
-    void AfterLoad();
 
     int m_EigenverbrauchLiterOld = 0;
     double m_SelbstvermarktungBesen = 0.0;
@@ -35,4 +34,8 @@ public:
     PtString m_SonstigeEinnahmenBezeichnung1;
     std::int32_t m_EigenverbrauchLiter = 0;
     EST99WErnten* m_pobjEST99WErnten[3] = {};  // null while a sub-record is not mapped
+
+private:
+    // Carries the older own consumption over; after Init, Refresh and LoadAll.
+    void AfterLoad();
 };

@@ -2,16 +2,11 @@
 
 #include "forms/agriculture/MoveOlderMember.h"
 
-EST99WMengeAngaben::EST99WMengeAngaben(PtBase* db) : ContractMap(new StFormularDimension(db), 0, 0) { Init(); }
+EST99WMengeAngaben::EST99WMengeAngaben(PtBase* db) : AfterEveryLoad(new StFormularDimension(db), 0, 0) { Init(); }
 
-EST99WMengeAngaben::EST99WMengeAngaben(StFormularDimension* record) : ContractMap(record, 1, 0) { Init(); }
+EST99WMengeAngaben::EST99WMengeAngaben(StFormularDimension* record) : AfterEveryLoad(record, 1, 0) { Init(); }
 
 EST99WMengeAngaben::~EST99WMengeAngaben() { Destroy(); }
-
-void EST99WMengeAngaben::Init() {
-    ContractMap::Init();
-    AfterLoad();
-}
 
 void EST99WMengeAngaben::AfterLoad() {
     MoveOlderMember(m_TraubenKgOld, m_TraubenKg);

@@ -1,9 +1,11 @@
 #pragma once
 // Quantities of one direction of trade of Anlage W (bought in or sold). Each quantity keeps
-// its older int beside the long; construction and Init carry the older one over.
-#include "frame/contract.h"
+// its older int beside the long; every load carries the older one over.
+#include "frame/afterload.h"
 
-class EST99WMengeAngaben : public ContractMap<EST99WMengeAngaben, FormularDimensionMapBase> {
+class EST99WMengeAngaben : public AfterEveryLoad<EST99WMengeAngaben, FormularDimensionMapBase> {
+    friend AfterEveryLoad;
+
 public:
     static constexpr const char* kClassName = "EST99WMengeAngaben";
 
@@ -12,10 +14,6 @@ public:
     ~EST99WMengeAngaben() override;
 
     int ExchangeData(StDataExchange* x) override;
-
-    void Init();
-    // Carries the older quantities over; after Init, Refresh and LoadAll.
-    void AfterLoad();
 
     int m_FlaschenweinLiterOld = 0;
     int m_FassweinLiterOld = 0;
@@ -27,4 +25,8 @@ public:
     std::int32_t m_MostLiter = 0;
     std::int32_t m_MaischeKg = 0;
     std::int32_t m_TraubenKg = 0;
+
+private:
+    // Carries the older quantities over; after Init, Refresh and LoadAll.
+    void AfterLoad();
 };

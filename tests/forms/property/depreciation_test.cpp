@@ -452,8 +452,9 @@ TEST_F(YearlyRunTest, ASaleInALaterYearEndsTheMonthsWithTheRecordsYear) {
             EXPECT_EQ(y.m_AfABetrag, r.betrag) << c.name << " " << r.jahr;
             EXPECT_EQ(y.m_RestwertVorjahr, r.restVorjahr) << c.name << " " << r.jahr;
             EXPECT_EQ(y.m_Restwert, r.rest) << c.name << " " << r.jahr;
-            if (previous && previous->m_Jahr.year + 1 == r.jahr)
+            if (previous && previous->m_Jahr.year + 1 == r.jahr) {
                 EXPECT_EQ(previous->m_Restwert, y.m_RestwertVorjahr) << c.name << " " << r.jahr;
+            }
             previous = &y;
         }
     }
