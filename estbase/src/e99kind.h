@@ -102,11 +102,11 @@ public:
     PtDate m_InlandBis;
     PtDate m_AuslandVon;
     PtDate m_AuslandBis;
-    int m_KindschaftsVerhStpfl = 0;
-    int m_KindschaftsVerhEhegatte = 0;
+    int m_KindschaftsVerhStpfl = 0;     // child relationship to the taxpayer: 1, 2, 3 count, other values none
+    int m_KindschaftsVerhEhegatte = 0;  // the same to the spouse
     double m_EmpfUnterhaltsLeistung = 0.0;
-    int m_AnsatzKinderFreibetrag = 0;
-    int m_AnsatzBeiAusland = 0;
+    int m_AnsatzKinderFreibetrag = 0;   // share of the child allowance: 2 full, 1 half, 0 none
+    int m_AnsatzBeiAusland = 0;         // thirds applied abroad (0 to 3)
     unsigned short m_bKFBManuellAuto = 0;
     double m_KFBManuell = 0.0;
     unsigned short m_KindFreibetragWeniger75vH = 0;
@@ -122,7 +122,7 @@ public:
     PtDate m_KindschWPersErloschenAm;
     PtDate m_KindschWPersVon;
     PtDate m_KindschWPersBis;
-    unsigned short m_KindWohntBeiStpfl = 0;
+    unsigned short m_KindWohntBeiStpfl = 0;  // 1: lives with the taxpayer (household allowance)
     PtString m_KindWohntBeiSonstigerPers;
     PtDate m_Weiterbildung1Von;
     PtDate m_Weiterbildung1Bis;
@@ -144,7 +144,7 @@ public:
     PtDate m_AufwandBABis;
     double m_ABFBAutomatisch = 0.0;
     double m_ABFBManuell = 0.0;
-    double m_ABFBAnzusetzenMit = 0.0;
+    double m_ABFBAnzusetzenMit = 0.0;  // per cent of the training allowance applied; 100 on a new child
     PtString m_AuswaertigAnschriftKind;
     PtString m_ABFBNotiz;
     // Written by the training-allowance calculation; never stored.
