@@ -2,11 +2,11 @@
 // Anlage N-Gre, Anlage V and Anlage KSO. It creates the file, runs every calculation in
 // order, saves, reopens the file read-only and prints the results; then it opens the file
 // read-write, raises a rent, computes Anlage V again, saves and checks what the file holds.
+#include "examples/host_args.h"
 #include "examples/whole_return.h"
 #include "frame/quarvikdll.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -118,7 +118,8 @@ void PrintNGre(Return& r) {
 void PrintV(Return& r) {
     EST99V& form = *r.v;
     std::printf("Anlage V (%s)\n", form.m_NameDesObjekts.StrGet());
-    if (EST99VBebauteGrundstuecke* rent = form.m_pobjEST99VBebauteGrundstuecke) Line("receipts", rent->m_SummeEinnahmen);
+    if (EST99VBebauteGrundstuecke* rent = form.m_pobjEST99VBebauteGrundstuecke)
+        Line("receipts", rent->m_SummeEinnahmen);
     for (EST99VWerbungskosten* line : Elements<EST99VWerbungskosten>(form.m_objSetEST99VWerbungskosten)) {
         char label[64];
         std::snprintf(label, sizeof label, "line %d", line->m_ZeilenID);
@@ -148,13 +149,25 @@ void PrintKSO(Return& r) {
         Line("spouse's annuity, taxable share (per cent)", pension->m_ErtragsAnteil);
 }
 
-int Report(const std::string& path) {
+// A file opened with the whole return mapped on its roots; the maps go before the database.
+struct OpenedReturn {
     PtBase db;
-    if (PtResult res = db.Open(path, PtOpenReadOnly); res != PtOk) return Fail("reopen", path, db, res);
-    std::string error;
     Return r;
-    if (!r.Map(db, error)) return Fail("read", path, error);
-    r.LoadAll();
+};
+
+int Open(const std::string& path, PtOpenMode mode, OpenedReturn& opened) {
+    if (PtResult res = opened.db.Open(path, mode); res != PtOk)
+        return Fail(mode == PtOpenReadOnly ? "reopen" : "open", path, opened.db, res);
+    std::string error;
+    if (!opened.r.Map(opened.db, error)) return Fail("read", path, error);
+    opened.r.LoadAll();
+    return 0;
+}
+
+int Report(const std::string& path) {
+    OpenedReturn opened;
+    if (int rc = Open(path, PtOpenReadOnly, opened)) return rc;
+    Return& r = opened.r;
     std::printf("Return of %s and %s, %s; read back from %s\n\n", r.nStpfl->m_NameVorname.StrGet(),
                 r.variant->m_EhegVorname.StrGet(), r.variant->m_StpflOrt.StrGet(), path.c_str());
     PrintChildren(r);
@@ -168,34 +181,25 @@ int Report(const std::string& path) {
 
 // Opens the file read-write, sets the ground-floor rent, computes Anlage V again and saves.
 int ChangeRent(const std::string& path) {
-    PtBase db;
-    if (PtResult res = db.Open(path); res != PtOk) return Fail("open", path, db, res);
-    {
-        std::string error;
-        Return r;
-        if (!r.Map(db, error)) return Fail("read", path, error);
-        r.LoadAll();
-        EST99VBebauteGrundstuecke* rent = r.v->m_pobjEST99VBebauteGrundstuecke;
-        if (!rent) return Fail("change", path, "Anlage V has no receipts");
-        rent->m_Erdgeschoss = kNewRent;
-        r.v->BERSummeEinnahmen();
-        r.v->bBERESTV(0);
-        if (r.v->Store(1, 0) != 0) return Fail("store", path, "Anlage V");
-    }
-    if (PtResult res = db.Commit(); res != PtOk) return Fail("save", path, db, res);
+    OpenedReturn opened;
+    if (int rc = Open(path, PtOpenReadWrite, opened)) return rc;
+    EST99V& v = *opened.r.v;
+    EST99VBebauteGrundstuecke* rent = v.m_pobjEST99VBebauteGrundstuecke;
+    if (!rent) return Fail("change", path, "Anlage V has no receipts");
+    rent->m_Erdgeschoss = kNewRent;
+    v.BERSummeEinnahmen();
+    v.bBERESTV(0);
+    if (v.Store(1, 0) != 0) return Fail("store", path, "Anlage V");
+    if (PtResult res = opened.db.Commit(); res != PtOk) return Fail("save", path, opened.db, res);
     return 0;
 }
 
 // Only Anlage V, read back after the change.
 int Check(const std::string& path) {
-    PtBase db;
-    if (PtResult res = db.Open(path, PtOpenReadOnly); res != PtOk) return Fail("reopen", path, db, res);
-    std::string error;
-    Return r;
-    if (!r.Map(db, error)) return Fail("read", path, error);
-    r.LoadAll();
+    OpenedReturn opened;
+    if (int rc = Open(path, PtOpenReadOnly, opened)) return rc;
     std::printf("\nafter the ground-floor rent was set to %.2f:\n", kNewRent);
-    PrintV(r);
+    PrintV(opened.r);
     return 0;
 }
 
@@ -223,17 +227,7 @@ int Run(const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string path = kDefaultPath;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            Usage(stdout);
-            return 0;
-        }
-        if (argv[i][0] == '-' || i + 1 < argc) {
-            Usage(stderr);
-            return 2;
-        }
-        path = argv[i];
-    }
+    if (int rc = ParseHostArgs(argc, argv, path, Usage); rc >= 0) return rc;
     InitDBDLL();
     const int result = Run(path);
     DeInitDBDLL();

@@ -1,33 +1,12 @@
 // Runs the whole-return host as a user would and checks the amounts it prints, each
 // worked out by hand below.
-#include <gtest/gtest.h>
+#include "host_run.h"
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct HostRun {
-    int exitCode;
-    std::string out;
-};
-
-HostRun RunHost(const std::string& args) {
-    std::string command = std::string(QUARVIK_WHOLE_RETURN_BIN) + " " + args + " 2>&1";
-    HostRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) run.out.append(buf.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+HostRun RunHost(const std::string& args) { return ::RunHost(QUARVIK_WHOLE_RETURN_BIN, args); }
 
 // "  label ... amount" as the host prints it.
 std::string Row(const char* label, const char* amount) {
@@ -36,21 +15,13 @@ std::string Row(const char* label, const char* amount) {
     return row;
 }
 
-class WholeReturnHost : public ::testing::Test {
+class WholeReturnHost : public HostFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("quarvik-whole-return-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // The text after `from`, so that a row is looked for in the right section.
     static std::string After(const std::string& text, const std::string& from) {
         const size_t at = text.find(from);
         return at == std::string::npos ? std::string() : text.substr(at);
     }
-
-    std::filesystem::path dir;
 };
 
 // Anlage V: receipts 9600 + 10200 (storeys) + 2400 (allocations) + 600 (garage) = 22800.
@@ -157,22 +128,13 @@ TEST_F(WholeReturnHost, CalculatesSavesReadsBackAndChanges) {
 TEST_F(WholeReturnHost, RefusesWhatIsNotItsDatabase) {
     const std::string text = (dir / "notes.txt").string();
     std::ofstream(text) << "not a database\n";
-    struct Case {
-        std::string args;
-        int exitCode;
-        const char* says;
-    };
-    const Case cases[] = {
-        {text, 1, "cannot reopen"},
-        {(dir / "missing" / "x.db").string(), 1, "cannot create"},
-        {"--bogus", 2, "usage:"},
-        {"--help", 0, "usage:"},
-    };
-    for (const auto& c : cases) {
-        HostRun run = RunHost(c.args);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.out;
-        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
-    }
+    ExpectRefusals(QUARVIK_WHOLE_RETURN_BIN,
+                   {
+                       {text, 1, "cannot reopen"},
+                       {(dir / "missing" / "x.db").string(), 1, "cannot create"},
+                       {"--bogus", 2, "usage:"},
+                       {"--help", 0, "usage:"},
+                   });
 }
 
 }  // namespace
