@@ -57,7 +57,8 @@ public:
     // Share of the child allowance for the months from..to in per cent: 100, 50 or 0.
     double AufteilungNachKindschaftsverhaeltnissen(EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va, int from,
                                                    int to);
-    // Income limit of the year in DM, reduced to the training months of an adult child.
+    // Income limit of the year in DM, reduced to the training months of an adult child. The
+    // limit must lie strictly above the income: income equal to it gives no allowance.
     double GetGrenzeEinkuenfteFuerKFB();
     // Child allowance of the year in DM; writes m_AnsatzKinderFreibetrag. Reads the stored
     // own-income sums, so CalcEinnahmenDritter(0) has to run first. Months whose flag is set
@@ -76,7 +77,7 @@ public:
     // Child benefit of the year in DM. The caller passes the same twelve month counters from
     // child to child (the children counted so far in each month); marks receive 1 for the
     // months in which this child was first or second. Null counters start from zero, null
-    // marks are not written.
+    // marks are not written. The income test uses the fixed limit of 13020 DM in every month.
     double GetKindergeld(unsigned short* counters, double& firstTwoSum, unsigned short* marks,
                          EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va);
 

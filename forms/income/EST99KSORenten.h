@@ -20,7 +20,8 @@ public:
     // The taxable share in whole per cent. 0: found, out holds it; -1: no age (start
     // missing, or born in or after the start year); -2: no master data or no table row;
     // -3: a date is not valid. With store, m_ErtragsAnteil takes the share, or 0.0 after
-    // a failure; its flags stay as they are. The master data may be null.
+    // a failure; its flags stay as they are. The master data may be null. The age counts a
+    // year as completed in the month of birth: days are not compared.
     int CalcErtragsanteil(const PtDate& geburtsdatum, EST99Stamm* stamm, double& out, unsigned short unused,
                           unsigned short store);
 
