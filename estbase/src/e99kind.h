@@ -108,18 +108,18 @@ public:
     double m_EmpfUnterhaltsLeistung = 0.0;
     int m_AnsatzKinderFreibetrag = 0;   // share of the child allowance: 2 full, 1 half, 0 none
     int m_AnsatzBeiAusland = 0;         // thirds applied abroad (0 to 3)
-    unsigned short m_bKFBManuellAuto = 0;
+    unsigned short m_bKFBManuellAuto = 0;  // non-zero: m_KFBManuell is the child allowance
     double m_KFBManuell = 0.0;
-    unsigned short m_KindFreibetragWeniger75vH = 0;
+    unsigned short m_KindFreibetragWeniger75vH = 0;  // set: full share despite another person
     unsigned short m_KindFreibetragAusland = 0;
-    unsigned short m_KindFreibetragUebertragung = 0;
-    unsigned short m_KindFreibetragAnderer = 0;
+    unsigned short m_KindFreibetragUebertragung = 0;  // set: share 0 (transferred)
+    unsigned short m_KindFreibetragAnderer = 0;  // set: full share, wins over the transfer
     PtDate m_KindFreibetragAuslandVon;
     PtDate m_KindFreibetragAuslandBis;
     PtString m_KindschWPersAdresse;
     double m_KindschWPersUnterhGeleistet = 0.0;
     double m_KindschWPersUnterhVerpfl = 0.0;
-    unsigned short m_KindschWPersErloschen = 0;
+    unsigned short m_KindschWPersErloschen = 0;  // 1: the relationship to another person ended
     PtDate m_KindschWPersErloschenAm;
     PtDate m_KindschWPersVon;
     PtDate m_KindschWPersBis;

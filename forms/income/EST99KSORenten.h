@@ -40,7 +40,7 @@ public:
     double m_ErtragsAnteil = 0.0;  // per cent, although stored as an amount
     double m_Rentenbetrag = 0.0;
     PtString m_RenteErlischt;
-    PtDate m_RenteWirdUmgewandeltAm;  // end of the term
+    PtDate m_RenteWirdUmgewandeltAm;  // end of the term; a valid date makes it a term annuity
     PtDate m_RenteLaeuftSeit;         // start of the term, reference date of the age
 
 private:

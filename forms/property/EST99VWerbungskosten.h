@@ -39,7 +39,7 @@ public:
     // only with a 16 beside it, and 16 only when 15 holds an asset.
     int m_ZeilenID = 0;
     double m_GesamtBetrag = 0.0;
-    unsigned short m_ZuordnungDirekt = 0;
+    unsigned short m_ZuordnungDirekt = 0;  // 1: the non-deductible part is entered, no percentage
     double m_NichtAbziehbarerBetrag = 0.0;
     double m_Werbungskosten = 0.0;
     double m_ErmitteltVerhaeltnismaessig = 0.0;
