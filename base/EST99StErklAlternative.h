@@ -32,8 +32,8 @@ public:
     int BerechneHFB(EST99Stamm* stamm, EST991A* form);
 
     unsigned short m_bVorausschau = 0;
-    EST_VERANLAGUNGS_ART m_VeranlagungsArt{};
-    EST_BERECHNUNGS_ART m_BerechnungsArt{};
+    EST_VERANLAGUNGS_ART m_VeranlagungsArt{};  // kind of assessment: 2 never gives a household allowance
+    EST_BERECHNUNGS_ART m_BerechnungsArt{};  // kind of calculation: only 3 can give a household allowance
     unsigned short m_Verheiratet = 0;
     // Taxpayer
     PtString m_StpflStrasseHausNr;

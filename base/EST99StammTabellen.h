@@ -16,7 +16,7 @@ public:
     int ExchangeData(StDataExchange* x) override;
 
     double m_GesamtbetragDerEinkuenfte = 0.0;
-    int m_Familienstand = 0;
+    int m_Familienstand = 0;  // family class: the caller's code, matched exactly
     double m_Prozentsatz = 0.0;
 };
 

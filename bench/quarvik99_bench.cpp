@@ -5,6 +5,17 @@
 //     ./build/bin/quarvik99-bench [--benchmark_filter=RoundTrip] [--benchmark_repetitions=5]
 #include "base/EST99StErklAlternative.h"
 #include "base/EST99Stamm.h"
+#include "estbase/src/EST99K.h"
+#include "examples/whole_return.h"
+#include "forms/agriculture/EST99L.h"
+#include "forms/agriculture/EST99W.h"
+#include "forms/income/EST99AUS.h"
+#include "forms/income/EST99E.h"
+#include "forms/income/EST99GSE.h"
+#include "forms/income/EST99St.h"
+#include "forms/income/EST99U.h"
+#include "forms/property/EST99FW.h"
+#include "forms/property/EST99VA.h"
 #include "frame/quarvikdll.h"
 
 #include <benchmark/benchmark.h>
@@ -210,26 +221,30 @@ const char* const kStepText[StepCount] = {
 
 struct RoundTripResult {
     double seconds[StepCount] = {};
+    size_t records = 0;  // records the reopened file holds
     std::string error;
 };
 
-RoundTripResult RoundTrip(const std::string& path, int n) {
+// One return through a file and back, step by step. The maps come from make(); they make,
+// store, load and check one return (Create, Store, Load, Check) and go before their
+// database in each half.
+template <class MakeMaps>
+RoundTripResult TimedRoundTrip(const std::string& path, MakeMaps make) {
     RoundTripResult r;
     RemoveFile(path);
     Clock::time_point t = Clock::now();
     {
         auto db = std::make_unique<PtBase>();
         if (db->Create(path) != PtOk) return r.error = db->LastError(), r;
-        auto variant = std::make_unique<EST99StErklAlternative>(db.get());
-        if (!Fill(*variant, n)) return r.error = "a child could not be made", r;
+        auto maps = make();
+        if (!maps->Create(*db, r.error)) return r;
         r.seconds[StepFill] = Since(t);
-        if (variant->Store(1, 0) != 0) return r.error = "the store failed", r;
-        db->SetRoot(kRoot, variant->GetObject());
+        if (!maps->Store(*db)) return r.error = "the store failed", r;
         r.seconds[StepStore] = Since(t);
         if (db->Commit() != PtOk) return r.error = db->LastError(), r;
         db->Close();
         r.seconds[StepCommit] = Since(t);
-        variant.reset();
+        maps.reset();
         db.reset();
         r.seconds[StepTeardown] = Since(t);
     }
@@ -237,24 +252,60 @@ RoundTripResult RoundTrip(const std::string& path, int n) {
         auto db = std::make_unique<PtBase>();
         if (db->Open(path) != PtOk) return r.error = db->LastError(), r;
         r.seconds[StepOpen] = Since(t);
-        auto* record = dynamic_cast<StSteuerErklaerungsAlternative*>(db->GetRoot(kRoot));
-        if (!record) return r.error = "the return is not found", r;
-        auto variant = std::make_unique<EST99StErklAlternative>(record);
-        variant->m_objSetEST99Kind.LoadAllObjects();
+        auto maps = make();
+        if (!maps->Load(*db, r.error)) return r;
         r.seconds[StepLoad] = Since(t);
-        // Not timed: the last child came back with its values.
-        FormularDimensionMapBase* last = nullptr;
-        if (variant->m_objSetEST99Kind.GetNum() != n ||
-            variant->m_objSetEST99Kind.baseGet(last, n - 1, SeekAbsolute) != 0 ||
-            static_cast<EST99Kind*>(last)->m_Vorname != PtString("Kind " + std::to_string(n)))
-            return r.error = "children are missing after reopening", r;
+        // Not timed: the return came back.
+        if (!maps->Check(r.error)) return r;
+        r.records = db->ObjectCount();
         t = Clock::now();
-        variant.reset();
+        maps.reset();
         db->Close();
         db.reset();
         r.seconds[StepTeardown] += Since(t);
     }
     return r;
+}
+
+// A return with n children, kept under one root.
+struct ChildrenMaps {
+    int n = 0;
+    std::unique_ptr<EST99StErklAlternative> variant;
+
+    bool Create(PtBase& db, std::string& error) {
+        variant = std::make_unique<EST99StErklAlternative>(&db);
+        if (!Fill(*variant, n)) return error = "a child could not be made", false;
+        return true;
+    }
+    bool Store(PtBase& db) {
+        if (variant->Store(1, 0) != 0) return false;
+        db.SetRoot(kRoot, variant->GetObject());
+        return true;
+    }
+    bool Load(PtBase& db, std::string& error) {
+        auto* record = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(kRoot));
+        if (!record) return error = "the return is not found", false;
+        variant = std::make_unique<EST99StErklAlternative>(record);
+        variant->m_objSetEST99Kind.LoadAllObjects();
+        return true;
+    }
+    // The last child came back with its values.
+    bool Check(std::string& error) {
+        FormularDimensionMapBase* last = nullptr;
+        if (variant->m_objSetEST99Kind.GetNum() != n ||
+            variant->m_objSetEST99Kind.baseGet(last, n - 1, SeekAbsolute) != 0 ||
+            static_cast<EST99Kind*>(last)->m_Vorname != PtString("Kind " + std::to_string(n)))
+            return error = "children are missing after reopening", false;
+        return true;
+    }
+};
+
+RoundTripResult RoundTrip(const std::string& path, int n) {
+    return TimedRoundTrip(path, [n] {
+        auto maps = std::make_unique<ChildrenMaps>();
+        maps->n = n;
+        return maps;
+    });
 }
 
 struct SummaryRow {
@@ -322,19 +373,10 @@ struct Value {
 // Every member value of a return as its maps store it: one row per (record, kind, index),
 // zeros and empty texts included, so that the baseline writes all the values the return
 // holds, whatever the object database leaves out of its file.
-std::vector<Value> ValuesOfReturn(int n, std::string& error) {
+std::vector<Value> ValuesOfRecords(const PtBase& db, std::initializer_list<uint16_t> classes) {
     std::vector<Value> values;
-    PtBase db;  // in memory: only the values are wanted
-    {
-        EST99StErklAlternative variant(&db);
-        if (!Fill(variant, n) || variant.Store(1, 0) != 0) {
-            error = "the return could not be made";
-            return values;
-        }
-        PtGetPendingList().Take(&db);
-    }
     std::vector<PtObject*> records;
-    for (uint16_t cls : {ClassIdSteuerErklaerungsAlternative, ClassIdFormularDimension})
+    for (uint16_t cls : classes)
         for (PtObject* o : db.FindByClass(cls)) records.push_back(o);
     for (PtObject* o : records) {
         for (const auto& [key, value] : o->m_Values) {
@@ -362,6 +404,19 @@ std::vector<Value> ValuesOfReturn(int n, std::string& error) {
         }
     }
     return values;
+}
+
+std::vector<Value> ValuesOfReturn(int n, std::string& error) {
+    PtBase db;  // in memory: only the values are wanted
+    {
+        EST99StErklAlternative variant(&db);
+        if (!Fill(variant, n) || variant.Store(1, 0) != 0) {
+            error = "the return could not be made";
+            return {};
+        }
+        PtGetPendingList().Take(&db);
+    }
+    return ValuesOfRecords(db, {ClassIdSteuerErklaerungsAlternative, ClassIdFormularDimension});
 }
 
 bool Ok(int rc) { return rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW; }
@@ -426,18 +481,12 @@ bool PlainWriteAndRead(const std::string& path, const std::vector<Value>& values
     return ok && back.size() == values.size();
 }
 
-void BM_PlainSqlite(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    std::string error;
-    const std::vector<Value> values = ValuesOfReturn(n, error);
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    const std::string path = TempPath("plain");
+// The benchmark's iterations of PlainWriteAndRead on a file at path, which goes afterwards;
+// false when one failed.
+bool TimePlain(benchmark::State& state, const std::string& path, const std::vector<Value>& values, double& write,
+               double& read) {
     std::vector<Value> back;
     back.reserve(values.size());
-    double write = 0, read = 0;
     for (auto _ : state) {
         if (!PlainWriteAndRead(path, values, back, write, read)) {
             state.SkipWithError("plain SQLite failed");
@@ -446,7 +495,19 @@ void BM_PlainSqlite(benchmark::State& state) {
         benchmark::DoNotOptimize(back.data());
     }
     RemoveFile(path);
-    if (state.error_occurred()) return;
+    return !state.error_occurred();
+}
+
+void BM_PlainSqlite(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string error;
+    const std::vector<Value> values = ValuesOfReturn(n, error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    double write = 0, read = 0;
+    if (!TimePlain(state, TempPath("plain"), values, write, read)) return;
     state.counters["per_child"] = PerChild(n);
     state.counters["write"] = SecondsPerChild(write, n);
     state.counters["read"] = SecondsPerChild(read, n);
@@ -573,6 +634,225 @@ void BM_ChildCalc(benchmark::State& state, Calc calc) {
     state.SetComplexityN(n);
 }
 
+// --- A whole return: the example host's, and one with every form's dummy tree
+
+enum WholeKind { WholeExample, WholeDummy, WholeKindCount };
+const char* const kWholeNames[WholeKindCount] = {"example", "dummy"};
+
+// A form of the dummy return: its root name, a new map on a database, a map on its record.
+struct DummyForm {
+    const char* root;
+    std::unique_ptr<MapBase> (*make)(PtBase*);
+    std::unique_ptr<MapBase> (*map)(PtObject*);
+};
+
+template <class Map>
+std::unique_ptr<MapBase> MakeOn(PtBase* db) {
+    return std::make_unique<Map>(db);
+}
+
+template <class Map, class Record>
+std::unique_ptr<MapBase> MapOn(PtObject* record) {
+    auto* r = dynamic_cast<Record*>(record);
+    return r ? std::make_unique<Map>(r) : nullptr;
+}
+
+template <class Map>
+constexpr DummyForm Form(const char* root) {
+    return {root, MakeOn<Map>, MapOn<Map, StFormular>};
+}
+
+const DummyForm kDummyForms[] = {
+    {"stamm", MakeOn<EST99Stamm>, MapOn<EST99Stamm, StProjektVj>},
+    {"return", MakeOn<EST99StErklAlternative>, MapOn<EST99StErklAlternative, StSteuerErklaerungsAlternative>},
+    Form<EST991A>("est1a"),       Form<EST99N>("anlage-n"),     Form<EST99NGre>("anlage-n-gre"),
+    Form<EST99V>("anlage-v"),     Form<EST99VA>("anlage-va"),   Form<EST99FW>("anlage-fw"),
+    Form<EST99GSE>("anlage-gse"), Form<EST99AUS>("anlage-aus"), Form<EST99E>("anlage-e"),
+    Form<EST99KSO>("anlage-kso"), Form<EST99U>("anlage-u"),     Form<EST99St>("anlage-st"),
+    Form<EST99L>("anlage-l"),     Form<EST99W>("anlage-w"),     Form<EST99K>("anlage-k"),
+};
+
+// LoadAll opens one more level of set elements per pass; Anlage V is three levels deep.
+constexpr int kLoadPasses = 3;
+
+// The maps of one whole return of either kind.
+struct WholeMaps {
+    WholeKind kind = WholeExample;
+    whole_return::Return example;
+    std::vector<std::unique_ptr<MapBase>> forms;
+
+    bool Create(PtBase& db, std::string& error) {
+        if (kind == WholeExample) {
+            if (!example.Create(db, error)) return false;
+            example.Calculate();
+            return true;
+        }
+        for (const DummyForm& f : kDummyForms) {
+            forms.push_back(f.make(&db));
+            if (forms.back()->CreateDummyObject() != 0) return error = std::string("no dummy ") + f.root, false;
+        }
+        return true;
+    }
+
+    bool Store(PtBase& db) {
+        if (kind == WholeExample) {
+            if (example.Store() != 0) return false;
+            example.NameRoots(db);
+            return true;
+        }
+        for (size_t i = 0; i < forms.size(); ++i) {
+            if (forms[i]->Store(1, 0) != 0) return false;
+            db.SetRoot(kDummyForms[i].root, forms[i]->GetObject());
+        }
+        return true;
+    }
+
+    bool Load(PtBase& db, std::string& error) {
+        if (kind == WholeExample) {
+            if (!example.Map(db, error)) return false;
+            example.LoadAll();
+            return true;
+        }
+        for (const DummyForm& f : kDummyForms) {
+            forms.push_back(f.map(db.GetRoot(f.root)));
+            if (!forms.back()) return error = std::string("no record under ") + f.root, false;
+        }
+        for (int pass = 0; pass < kLoadPasses; ++pass)
+            for (auto& form : forms) form->LoadAll();
+        return true;
+    }
+
+    // The example's building came back with its three years.
+    bool Check(std::string& error) {
+        if (kind == WholeDummy) return true;
+        for (auto* line : whole_return::Elements<EST99VWerbungskosten>(example.v->m_objSetEST99VWerbungskosten))
+            for (auto* asset : whole_return::Elements<EST99Wirtschaftsgut>(line->m_objSetEST99Wirtschaftsgut))
+                if (asset->m_objSetEST99WertEntwicklung.GetNum() == 3) return true;
+        return error = "the building is missing after reopening", false;
+    }
+};
+
+std::unique_ptr<WholeMaps> MakeWholeMaps(WholeKind kind) {
+    auto maps = std::make_unique<WholeMaps>();
+    maps->kind = kind;
+    return maps;
+}
+
+struct WholeSummaryRow {
+    double steps[StepCount] = {};  // seconds per iteration, fastest run
+    double roundTrip = 0;
+    double plainWrite = 0, plainRead = 0;
+    size_t records = 0, values = 0;
+};
+WholeSummaryRow g_WholeSummary[WholeKindCount];
+
+void BM_WholeReturnRoundTrip(benchmark::State& state, WholeKind kind) {
+    const std::string path = TempPath(kWholeNames[kind]);
+    double steps[StepCount] = {};
+    size_t records = 0;
+    for (auto _ : state) {
+        RoundTripResult r = TimedRoundTrip(path, [kind] { return MakeWholeMaps(kind); });
+        if (!r.error.empty()) {
+            state.SkipWithError(r.error.c_str());
+            break;
+        }
+        for (int s = 0; s < StepCount; ++s) steps[s] += r.seconds[s];
+        records = r.records;
+    }
+    const long long rows = ValueRows(path);
+    RemoveFile(path);
+    if (state.error_occurred()) return;
+    const double iterations = static_cast<double>(state.iterations());
+    for (int s = 0; s < StepCount; ++s)
+        state.counters[kStepNames[s]] = benchmark::Counter(steps[s], benchmark::Counter::kAvgIterations);
+    state.counters["open_and_load"] =
+        benchmark::Counter(steps[StepOpen] + steps[StepLoad], benchmark::Counter::kAvgIterations);
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["file_rows"] = static_cast<double>(rows);
+    state.counters["per_record"] = benchmark::Counter(static_cast<double>(records),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+
+    WholeSummaryRow& row = g_WholeSummary[kind];
+    double total = 0;
+    for (int s = 0; s < StepCount; ++s) total += steps[s] / iterations;
+    row.records = records;
+    if (row.roundTrip > 0 && row.roundTrip <= total) return;
+    row.roundTrip = total;
+    for (int s = 0; s < StepCount; ++s) row.steps[s] = steps[s] / iterations;
+}
+
+// The same values through plain SQLite: every member value of the records after the store.
+void BM_WholeReturnPlain(benchmark::State& state, WholeKind kind) {
+    std::vector<Value> values;
+    {
+        PtBase db;  // in memory: only the values are wanted
+        std::string error;
+        {
+            std::unique_ptr<WholeMaps> maps = MakeWholeMaps(kind);
+            if (!maps->Create(db, error) || !maps->Store(db)) {
+                state.SkipWithError(error.empty() ? "the store failed" : error.c_str());
+                return;
+            }
+            PtGetPendingList().Take(&db);
+        }
+        values = ValuesOfRecords(db, {ClassIdSteuerErklaerungsAlternative, ClassIdProjektVj, ClassIdFormularDimension,
+                                      ClassIdVerweis1129, ClassIdVerweis1130});
+    }
+    double write = 0, read = 0;
+    if (!TimePlain(state, TempPath((std::string(kWholeNames[kind]) + "-plain").c_str()), values, write, read))
+        return;
+    state.counters["write"] = benchmark::Counter(write, benchmark::Counter::kAvgIterations);
+    state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+    state.counters["values"] = static_cast<double>(values.size());
+    WholeSummaryRow& row = g_WholeSummary[kind];
+    const double iterations = static_cast<double>(state.iterations());
+    row.values = values.size();
+    if (row.plainWrite + row.plainRead > 0 && row.plainWrite + row.plainRead <= (write + read) / iterations) return;
+    row.plainWrite = write / iterations;
+    row.plainRead = read / iterations;
+}
+
+BENCHMARK_CAPTURE(BM_WholeReturnRoundTrip, example, WholeExample)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholeReturnRoundTrip, dummy, WholeDummy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholeReturnPlain, example, WholeExample)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholeReturnPlain, dummy, WholeDummy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a user waits for when a return opens, the round trip and the cost per record,
+// against plain SQLite.
+void PrintWholeReturnSummary(std::ostream& out) {
+    bool header = false;
+    out << std::fixed;
+    for (int kind = 0; kind < WholeKindCount; ++kind) {
+        const WholeSummaryRow& row = g_WholeSummary[kind];
+        if (row.roundTrip <= 0 || row.records == 0) continue;
+        if (!header) {
+            out << "\nWhole return (fastest runs)\n"
+                << "return    records  values  open+load  per record  round trip  per record  plain SQLite  ratio\n";
+            header = true;
+        }
+        const double plain = row.plainWrite + row.plainRead;
+        const double openLoad = row.steps[StepOpen] + row.steps[StepLoad];
+        out << std::left << std::setw(8) << kWholeNames[kind] << std::right << std::setw(9) << row.records
+            << std::setw(8) << row.values << std::setprecision(2) << std::setw(8) << openLoad * 1e3 << " ms"
+            << std::setprecision(1) << std::setw(9) << openLoad / double(row.records) * 1e6 << " us"
+            << std::setprecision(2) << std::setw(9) << row.roundTrip * 1e3 << " ms" << std::setprecision(1)
+            << std::setw(9) << row.roundTrip / double(row.records) * 1e6 << " us";
+        if (plain > 0)
+            out << std::setprecision(2) << std::setw(11) << plain * 1e3 << " ms" << std::setw(7)
+                << row.roundTrip / plain;
+        out << "\n";
+    }
+    for (int kind = 0; kind < WholeKindCount; ++kind) {
+        const WholeSummaryRow& row = g_WholeSummary[kind];
+        if (row.roundTrip <= 0) continue;
+        out << "Steps of the " << kWholeNames[kind] << " return:" << std::setprecision(2);
+        for (int s = 0; s < StepCount; ++s)
+            out << (s ? ", " : " ") << kStepNames[s] << " " << row.steps[s] * 1e3 << " ms";
+        out << "\n";
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int n : {1, 10, 100, 1000}) b->Arg(n);
 }
@@ -645,6 +925,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintSummary(console ? std::cout : std::cerr);
+    PrintWholeReturnSummary(console ? std::cout : std::cerr);
     DeInitDBDLL();
     return 0;
 }

@@ -1,13 +1,13 @@
 // A small host: registers with the module, opens (or creates) a database file, maps a
 // return, runs the children's calculations, saves, reopens the file and prints what it holds.
 #include "base/EST99StErklAlternative.h"
+#include "examples/host_args.h"
 #include "base/EST99Stamm.h"
 #include "base/EST99SteuerZahlung.h"
 #include "estbase/src/e99kind.h"
 #include "frame/quarvikdll.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -217,17 +217,7 @@ int Run(const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string path = kDefaultPath;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            Usage(stdout);
-            return 0;
-        }
-        if (argv[i][0] == '-' || i + 1 < argc) {
-            Usage(stderr);
-            return 2;
-        }
-        path = argv[i];
-    }
+    if (int rc = ParseHostArgs(argc, argv, path, Usage); rc >= 0) return rc;
     InitDBDLL();
     int result = Run(path);
     DeInitDBDLL();

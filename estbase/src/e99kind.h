@@ -57,7 +57,8 @@ public:
     // Share of the child allowance for the months from..to in per cent: 100, 50 or 0.
     double AufteilungNachKindschaftsverhaeltnissen(EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va, int from,
                                                    int to);
-    // Income limit of the year in DM, reduced to the training months of an adult child.
+    // Income limit of the year in DM, reduced to the training months of an adult child. The
+    // limit must lie strictly above the income: income equal to it gives no allowance.
     double GetGrenzeEinkuenfteFuerKFB();
     // Child allowance of the year in DM; writes m_AnsatzKinderFreibetrag. Reads the stored
     // own-income sums, so CalcEinnahmenDritter(0) has to run first. Months whose flag is set
@@ -76,7 +77,7 @@ public:
     // Child benefit of the year in DM. The caller passes the same twelve month counters from
     // child to child (the children counted so far in each month); marks receive 1 for the
     // months in which this child was first or second. Null counters start from zero, null
-    // marks are not written.
+    // marks are not written. The income test uses the fixed limit of 13020 DM in every month.
     double GetKindergeld(unsigned short* counters, double& firstTwoSum, unsigned short* marks,
                          EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va);
 
@@ -102,27 +103,27 @@ public:
     PtDate m_InlandBis;
     PtDate m_AuslandVon;
     PtDate m_AuslandBis;
-    int m_KindschaftsVerhStpfl = 0;
-    int m_KindschaftsVerhEhegatte = 0;
+    int m_KindschaftsVerhStpfl = 0;     // child relationship to the taxpayer: 1, 2, 3 count, other values none
+    int m_KindschaftsVerhEhegatte = 0;  // the same to the spouse
     double m_EmpfUnterhaltsLeistung = 0.0;
-    int m_AnsatzKinderFreibetrag = 0;
-    int m_AnsatzBeiAusland = 0;
-    unsigned short m_bKFBManuellAuto = 0;
+    int m_AnsatzKinderFreibetrag = 0;   // share of the child allowance: 2 full, 1 half, 0 none
+    int m_AnsatzBeiAusland = 0;         // thirds applied abroad (0 to 3)
+    unsigned short m_bKFBManuellAuto = 0;  // non-zero: m_KFBManuell is the child allowance
     double m_KFBManuell = 0.0;
-    unsigned short m_KindFreibetragWeniger75vH = 0;
+    unsigned short m_KindFreibetragWeniger75vH = 0;  // set: full share despite another person
     unsigned short m_KindFreibetragAusland = 0;
-    unsigned short m_KindFreibetragUebertragung = 0;
-    unsigned short m_KindFreibetragAnderer = 0;
+    unsigned short m_KindFreibetragUebertragung = 0;  // set: share 0 (transferred)
+    unsigned short m_KindFreibetragAnderer = 0;  // set: full share, wins over the transfer
     PtDate m_KindFreibetragAuslandVon;
     PtDate m_KindFreibetragAuslandBis;
     PtString m_KindschWPersAdresse;
     double m_KindschWPersUnterhGeleistet = 0.0;
     double m_KindschWPersUnterhVerpfl = 0.0;
-    unsigned short m_KindschWPersErloschen = 0;
+    unsigned short m_KindschWPersErloschen = 0;  // 1: the relationship to another person ended
     PtDate m_KindschWPersErloschenAm;
     PtDate m_KindschWPersVon;
     PtDate m_KindschWPersBis;
-    unsigned short m_KindWohntBeiStpfl = 0;
+    unsigned short m_KindWohntBeiStpfl = 0;  // 1: lives with the taxpayer (household allowance)
     PtString m_KindWohntBeiSonstigerPers;
     PtDate m_Weiterbildung1Von;
     PtDate m_Weiterbildung1Bis;
@@ -144,7 +145,7 @@ public:
     PtDate m_AufwandBABis;
     double m_ABFBAutomatisch = 0.0;
     double m_ABFBManuell = 0.0;
-    double m_ABFBAnzusetzenMit = 0.0;
+    double m_ABFBAnzusetzenMit = 0.0;  // per cent of the training allowance applied; 100 on a new child
     PtString m_AuswaertigAnschriftKind;
     PtString m_ABFBNotiz;
     // Written by the training-allowance calculation; never stored.

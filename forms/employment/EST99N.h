@@ -19,7 +19,7 @@ public:
     int ExchangeData(StDataExchange* x) override;
 
     PtString m_NameVorname;                     // surname and first name
-    int m_StpflEhegatte = 0;                    // whose form this is, the taxpayer's or the spouse's
+    int m_StpflEhegatte = 0;                    // whose form: the host's code, no calculation reads it
     unsigned short m_fGekuerzteVorsPausch = 0;  // the lump sum for provident expenses is a reduced one
     double m_SumKUGSWG = 0.0;                   // total short-time working and bad-weather allowances
     double m_SumDBA = 0.0;                      // total wages exempt under a double-taxation agreement (DBA)

@@ -31,5 +31,5 @@ public:
 
     double m_WertAusl = 0.0;  // the amount in the foreign currency
     double m_WertDM = 0.0;    // the amount in DM
-    int m_eRundung = 0;       // rounding mode of CalcDM
+    int m_eRundung = 0;       // rounding mode of CalcDM: 0 none, 1 up, 2 down (preset by the form)
 };

@@ -17,7 +17,7 @@ public:
     int IsEmpty() override { return 0; }
 
     int m_nNr = 0;
-    int m_StpflEhegatte = 0;
+    int m_StpflEhegatte = 0;  // whose form: the host's code, stored only
     unsigned short m_bEinkuenfteBereitsKopiert = 0;
     double m_InlSonderEinnahmen = 0.0;
     double m_InlSonderWKo = 0.0;

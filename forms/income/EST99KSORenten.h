@@ -20,7 +20,8 @@ public:
     // The taxable share in whole per cent. 0: found, out holds it; -1: no age (start
     // missing, or born in or after the start year); -2: no master data or no table row;
     // -3: a date is not valid. With store, m_ErtragsAnteil takes the share, or 0.0 after
-    // a failure; its flags stay as they are. The master data may be null.
+    // a failure; its flags stay as they are. The master data may be null. The age counts a
+    // year as completed in the month of birth: days are not compared.
     int CalcErtragsanteil(const PtDate& geburtsdatum, EST99Stamm* stamm, double& out, unsigned short unused,
                           unsigned short store);
 
@@ -39,7 +40,7 @@ public:
     double m_ErtragsAnteil = 0.0;  // per cent, although stored as an amount
     double m_Rentenbetrag = 0.0;
     PtString m_RenteErlischt;
-    PtDate m_RenteWirdUmgewandeltAm;  // end of the term
+    PtDate m_RenteWirdUmgewandeltAm;  // end of the term; a valid date makes it a term annuity
     PtDate m_RenteLaeuftSeit;         // start of the term, reference date of the age
 
 private:

@@ -44,7 +44,7 @@ public:
     double m_NichtAusgeglichenerVerlust92 = 0.0;
     double m_NichtAusgeglichenerVerlust93 = 0.0;
     unsigned short m_KinderZuordnMutter = 0;
-    unsigned short m_KinderZuordnVater = 0;  // read by the household-allowance test
+    unsigned short m_KinderZuordnVater = 0;  // read by the household-allowance test: 1 gives none
     unsigned short m_AufteilungABFBBehindertenPB = 0;
     unsigned short m_AnteilHausBeschAGB = 0;
     double m_AnteilHausBeschAGBvH = 0.0;

@@ -16,7 +16,7 @@ public:
     PtString m_Bezeichnung;
     double m_Betrag = 0.0;
     double m_NachweisBetrag = 0.0;
-    int m_Typ = 0;
+    int m_Typ = 0;  // kind of donation: the host's code, stored only
 };
 
 class EST99SpendenSet : public SubRecordSet<EST99Spenden> {

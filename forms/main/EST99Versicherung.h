@@ -21,7 +21,7 @@ public:
     PtString m_Bezeichnung;
     double m_TeilBetragGezahlt = 0.0;
     int m_AnzahlTeilBetraege = 0;
-    int m_StpflEhegatte = 0;
+    int m_StpflEhegatte = 0;  // whose contract: the host's code, stored only
 };
 
 class EST99VersicherungSet : public SubRecordSet<EST99Versicherung> {

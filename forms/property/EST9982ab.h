@@ -31,5 +31,6 @@ class EST9982abSet : public SubRecordSet<EST9982ab> {
 class EST9982abDSet : public ResultSet<EST9982ab> {};
 
 // The yearly share for the year, rounded up; writes the share and what remains after the
-// year into the record. 1 when computed, 0 for a null record.
+// year into the record. 1 when computed, 0 for a null record. The share is the same for any
+// year, inside the spreading period or not: which years count is the caller's choice.
 unsigned short bBEREST82ab(EST9982ab* record, double& share, short year);

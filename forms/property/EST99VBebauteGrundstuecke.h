@@ -46,7 +46,7 @@ public:
     double m_SummeBetragGeschosse = 0.0;
     double m_SummeOeffentlicheZuschuesse = 0.0;
     double m_SummeEinnahmen = 0.0;
-    unsigned short m_bSumGeschosseManuell = 0;
+    unsigned short m_bSumGeschosseManuell = 0;  // 1: the storey sum is entered, not computed
     int m_ErdgeschossFlaeche = 0;
     int m_ErstesObergeschossFlaeche = 0;
     int m_ZweitesObergeschossFlaeche = 0;
@@ -58,7 +58,7 @@ public:
     double m_AndereDrittesObergeschoss = 0.0;
     double m_AndereWeitereGeschosse = 0.0;
     double m_SummeAndere = 0.0;
-    unsigned short m_bSumAndereManuell = 0;
+    unsigned short m_bSumAndereManuell = 0;  // 1: the sum of other uses is entered
     int m_nErdgeschossMonate = 0;
     int m_nErstesObergeschossMonate = 0;
     int m_nZweitesObergeschossMonate = 0;
@@ -68,7 +68,7 @@ public:
     int m_nUeberlassenMonate = 0;
     int m_nEinnAngehAnzahl = 0;
     int m_nEinnAngehGroesse = 0;
-    double m_EinnAngeh = 0.0;
+    double m_EinnAngeh = 0.0;  // 0.0001 marks "none" and counts as 0
     double m_UmlagenEinnAngeh = 0.0;
     int m_nEigengenutzt = 0;
 

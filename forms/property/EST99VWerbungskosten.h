@@ -33,9 +33,13 @@ public:
 
     int m_Typ = 0;      // 1 plain, 2 text, 3 cross line
     int m_Jahr = 0;     // low 16 bits: the year of shares and depreciation
-    int m_ZeilenID = 0; // number on the form; 0: passed over by the form's total
+    // Number on the form; 0: passed over by the form's total; 4, 5, 6: the 82b share of
+    // this year, of 3-4 and of 1-2 years before; 7: never split; 14-18 and 21 (cross line):
+    // its assets' depreciation; 19, 20 (cross line): the first, second 82a sum; 15 counts
+    // only with a 16 beside it, and 16 only when 15 holds an asset.
+    int m_ZeilenID = 0;
     double m_GesamtBetrag = 0.0;
-    unsigned short m_ZuordnungDirekt = 0;
+    unsigned short m_ZuordnungDirekt = 0;  // 1: the non-deductible part is entered, no percentage
     double m_NichtAbziehbarerBetrag = 0.0;
     double m_Werbungskosten = 0.0;
     double m_ErmitteltVerhaeltnismaessig = 0.0;

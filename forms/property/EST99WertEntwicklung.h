@@ -59,7 +59,7 @@ public:
     unsigned short m_bAusgelaufen = 0;
     unsigned short m_bBerechnet = 0;
     unsigned short m_bBMGManuell = 0;
-    unsigned short m_bAfASatzManuell = 0;
+    unsigned short m_bAfASatzManuell = 0;  // 1: methods without a rate rule take the rate entered
     double m_Restwert = 0.0;
     double m_RestwertVorjahr = 0.0;
     double m_AfABetrag = 0.0;
@@ -70,7 +70,7 @@ public:
     double m_AnteilKuerzung = 0.0;
     double m_AnteilEigengenutzt = 0.0;
     double m_AfASatz = 0.0;
-    double m_AbwAfASatz = 0.0;
+    double m_AbwAfASatz = 0.0;  // not 0: replaces m_AfASatz in every amount
     PtDate m_AfAEnde;
     PtDate m_AfABeginn;
     PtDate m_Jahr;

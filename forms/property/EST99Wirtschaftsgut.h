@@ -21,10 +21,11 @@ public:
     // The AfA of the year over the records of that year, each computed first.
     double CalcAfAWerte(short year);
 
-    int m_Nutzungsdauer = 0;
+    int m_Nutzungsdauer = 0;     // years; 0: 2.5 % before 1925, else 2 % (methods 1 and 2)
+    // 1, 2 useful life; 3, 4 stepped rate by case; 5 2.5 %; 6, 11-13 none; other: the rate entered
     int m_AfAMethode = 0;
     int m_AfATyp = 0;
-    int m_DientWohnzwecken = 0;
+    int m_DientWohnzwecken = 0;  // 1: residential (stepped case 3 for 1989 to 1995), else case 2
     PtString m_Bezeichnung;
     PtDate m_VerkauftDatum;
     PtDate m_FertigstellungsDatum;

@@ -1,42 +1,13 @@
 // Runs the example host as a user would and checks what it prints.
-#include <gtest/gtest.h>
+#include "host_run.h"
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct HostRun {
-    int exitCode;
-    std::string out;
-};
+HostRun RunHost(const std::string& args) { return ::RunHost(QUARVIK_EXAMPLE_BIN, args); }
 
-HostRun RunHost(const std::string& args) {
-    std::string command = std::string(QUARVIK_EXAMPLE_BIN) + " " + args + " 2>&1";
-    HostRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) run.out.append(buf.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-class ExampleHost : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("quarvik-example-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
-};
+using ExampleHost = HostFolderTest;
 
 TEST_F(ExampleHost, CreatesCalculatesSavesAndReadsBack) {
     const std::string db = (dir / "return.db").string();
@@ -60,23 +31,14 @@ TEST_F(ExampleHost, CreatesCalculatesSavesAndReadsBack) {
 TEST_F(ExampleHost, RefusesWhatIsNotItsDatabase) {
     const std::string text = (dir / "notes.txt").string();
     std::ofstream(text) << "not a database\n";
-    struct Case {
-        std::string args;
-        int exitCode;
-        const char* says;
-    };
-    const Case cases[] = {
-        {text, 1, "cannot open"},
-        {(dir / "missing" / "x.db").string(), 1, "cannot create"},
-        {"--bogus", 2, "usage:"},
-        {"a.db b.db", 2, "usage:"},
-        {"--help", 0, "usage:"},
-    };
-    for (const auto& c : cases) {
-        HostRun run = RunHost(c.args);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.out;
-        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
-    }
+    ExpectRefusals(QUARVIK_EXAMPLE_BIN,
+                   {
+                       {text, 1, "cannot open"},
+                       {(dir / "missing" / "x.db").string(), 1, "cannot create"},
+                       {"--bogus", 2, "usage:"},
+                       {"a.db b.db", 2, "usage:"},
+                       {"--help", 0, "usage:"},
+                   });
 }
 
 }  // namespace
