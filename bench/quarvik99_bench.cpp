@@ -672,9 +672,6 @@ const DummyForm kDummyForms[] = {
     Form<EST99L>("anlage-l"),     Form<EST99W>("anlage-w"),     Form<EST99K>("anlage-k"),
 };
 
-// LoadAll opens one more level of set elements per pass; Anlage V is three levels deep.
-constexpr int kLoadPasses = 3;
-
 // The maps of one whole return of either kind.
 struct WholeMaps {
     WholeKind kind = WholeExample;
@@ -717,8 +714,7 @@ struct WholeMaps {
             forms.push_back(f.map(db.GetRoot(f.root)));
             if (!forms.back()) return error = std::string("no record under ") + f.root, false;
         }
-        for (int pass = 0; pass < kLoadPasses; ++pass)
-            for (auto& form : forms) form->LoadAll();
+        for (auto& form : forms) form->LoadAll();
         return true;
     }
 

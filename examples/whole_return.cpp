@@ -308,12 +308,10 @@ bool Return::Map(PtBase& db, std::string& error) {
 }
 
 void Return::LoadAll() {
-    // LoadAll opens the elements of a map's sets; an element opened by it loads its own
-    // sets at the next LoadAll. Anlage V is three sets deep (lines, assets, years).
-    for (int level = 0; level < 3; ++level)
-        for (MapBase* map : std::initializer_list<MapBase*>{stamm.get(), variant.get(), est1a.get(), nStpfl.get(),
-                                                           nGreEheg.get(), v.get(), kso.get()})
-            if (map) map->LoadAll();
+    // LoadAll opens every element of a map's sets, however many sets deep.
+    for (MapBase* map : std::initializer_list<MapBase*>{stamm.get(), variant.get(), est1a.get(), nStpfl.get(),
+                                                       nGreEheg.get(), v.get(), kso.get()})
+        if (map) map->LoadAll();
 }
 
 std::vector<EST99Kind*> Return::Children() { return Elements<EST99Kind>(variant->m_objSetEST99Kind); }

@@ -144,11 +144,12 @@ int MapSetCore::RefreshOpenObjects() {
 }
 
 int MapSetCore::LoadAllObjects() {
+    // An element opened here loads its own sets as well, so that one LoadAll reaches the
+    // whole tree below a map, however many sets deep.
     for (PtObject* r : Visible()) {
-        if (MapBase* m = FindOpen(r))
-            m->LoadAll();
-        else
-            Open(r);  // a new element map loads itself
+        MapBase* open = FindOpen(r);
+        MapBase* m = open ? open : Open(r);
+        if (m) m->LoadAll();
     }
     return 0;
 }

@@ -173,6 +173,34 @@ TEST_F(AnlageVTest, FormRoundTripWithSubRecordsAndLines) {
     EXPECT_EQ(sum, 25.0);  // 2.5 per cent of 1000, stored with the asset's year record
 }
 
+// The map a set holds open on its first record, or null.
+template <class E>
+E* FirstOpen(MapSetCore& set) {
+    auto* entry = dynamic_cast<StSubObjectMengeEintrag*>(set.GetEintrag());
+    if (!entry || entry->m_Elements.Size() == 0) return nullptr;
+    return dynamic_cast<E*>(set.FindOpen(entry->m_Elements.At(0)));
+}
+
+TEST_F(AnlageVTest, OneLoadAllOpensEverySetDownToTheYearRecords) {
+    StFormular* rec = nullptr;
+    {
+        EST99V form(&db);
+        Asset(*Line(form, 15, 3), 1000);
+        ASSERT_EQ(form.Store(1, 0), 0);
+        rec = form.GetObject();
+    }
+    EST99V reloaded(rec);
+    ASSERT_EQ(reloaded.LoadAll(), 0);
+    auto* line = FirstOpen<EST99VWerbungskosten>(reloaded.m_objSetEST99VWerbungskosten);
+    ASSERT_NE(line, nullptr);
+    auto* asset = FirstOpen<EST99Wirtschaftsgut>(line->m_objSetEST99Wirtschaftsgut);
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->m_AfAMethode, 5);
+    auto* year = FirstOpen<EST99WertEntwicklung>(asset->m_objSetEST99WertEntwicklung);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->m_AnschaffungsKosten, 1000.0);
+}
+
 TEST_F(AnlageVTest, CreationFunctionsAndKindTests) {
     EST99VWerbungskosten* out = reinterpret_cast<EST99VWerbungskosten*>(1);
     EXPECT_EQ(CreateWKoText99(out, static_cast<PtBase*>(nullptr)), -1);
