@@ -22,7 +22,8 @@ public:
     using Base::Base;
 
     int Store(int deep, int noStoreList) override {
-        if (!this->m_pObject) return -1;
+        // A record in no database never reaches a file: storing it is no success.
+        if (!this->m_pObject || !this->m_pObject->GetBase()) return -1;
         StDataExchange x(0, deep ? StDataExchange::ActionStoreDeep : StDataExchange::ActionStoreFlat);
         int r = this->ExchangeData(&x);
         if (r != 0) return r;

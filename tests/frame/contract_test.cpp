@@ -463,6 +463,17 @@ TEST_F(ContractTest, UnboundMapsAnswerMinusOne) {
     EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
 }
 
+// A map made on no database has a record that no commit will ever write.
+TEST_F(ContractTest, AMapOnNoDatabaseDoesNotReportAStoreAsDone) {
+    TestForm form(static_cast<PtBase*>(nullptr));
+    for (int deep : {1, 0}) {
+        EXPECT_EQ(form.Store(deep, 0), -1) << deep;
+        EXPECT_EQ(form.Store(deep, 1), -1) << deep;
+    }
+    EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
+    EXPECT_EQ(form.Refresh(), 0);  // the record in memory still loads
+}
+
 TEST_F(ContractTest, BoundMapAnswersItsFamily) {
     TestForm form(&db);
     EXPECT_EQ(form.Refresh(), 0);
