@@ -848,7 +848,8 @@ private:
             if (!Named(target)) return SQLITE_OK;
             return m_PutLink->Reset(&sum).Int(o->GetId()).Int(role).Int(slot).Int(pos).Int(target->GetId()).Run();
         };
-        static_assert(RoleSubRecord < RoleSetEntry && RoleSetEntry < RoleOnDemandEntry && RoleOnDemandEntry < RoleElement);
+        static_assert(RoleSubRecord < RoleSetEntry && RoleSetEntry < RoleOnDemandEntry &&
+                      RoleOnDemandEntry < RoleElement);
         int rc = SQLITE_OK;
         const auto& subs = o->m_SubRecords.Items();
         for (size_t i = 0; rc == SQLITE_OK && i < subs.size(); ++i)
@@ -1026,8 +1027,15 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
         if (got >= 0) {
             if (got < static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
                 return Fail(PtErrNotADatabase, Quoted(path) + " is not a database");
-            // The schema format number, big-endian at offset 44; SQLite knows 0 to 4.
-            if (header[44] != 0 || header[45] != 0 || header[46] != 0 || header[47] > 4)
+            // The file format versions (1: rollback journal, as this program writes; a higher
+            // write version makes SQLite open the file read-only), the schema format number
+            // (big-endian at offset 44, SQLite knows 0 to 4) and the text encoding (at 56,
+            // UTF-8 as written here; another one fails only when a commit parses the schema).
+            auto big = [&](int at) {
+                return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+                       header[at + 3];
+            };
+            if (header[18] != 1 || header[19] != 1 || big(44) > 4 || big(56) != 1)
                 return Fail(PtErrVersion, Quoted(path) + " is stored in a format this program does not read");
         }
     }
@@ -1051,6 +1059,9 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
         if (rc == SQLITE_OK) rc = Exec(raw, readOnly ? "BEGIN" : "BEGIN EXCLUSIVE");
         if (rc == SQLITE_OK) {
             r = PtStoreLoader(*this, raw, readOnly).Run();
+            // The header read may have shown a file that SQLite only reads.
+            if (r == PtOk && !readOnly && sqlite3_db_readonly(raw, "main") == 1)
+                r = Fail(PtErrReadOnly, Quoted(path) + " can only be read; open it read-only to look at it");
             if (r == PtOk) rc = Exec(raw, "COMMIT");
         }
         if (r == PtOk && rc != SQLITE_OK)

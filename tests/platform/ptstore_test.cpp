@@ -174,7 +174,8 @@ std::string Dump(PtBase& db) {
                     value);
                 out << "\n";
             }
-            for (const auto& [key, flags] : o->m_MemberFlags) out << " f" << int(key.kind) << "," << key.index << "=" << flags;
+            for (const auto& [key, flags] : o->m_MemberFlags)
+                out << " f" << int(key.kind) << "," << key.index << "=" << flags;
             for (PtObject* sub : o->m_SubRecords.Items()) out << " r" << id(sub);
             for (PtObject* e : o->m_Elements.Items()) out << " e" << id(e);
             for (const auto& [slot, entry] : o->m_SetEntries) out << " s" << slot << "=" << id(entry);
@@ -816,6 +817,14 @@ TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
             RawSql(p, text);
         };
     };
+    auto patch = [&](int at, char byte) {
+        return [&ours, at, byte](const std::string& p) {
+            ours(p);
+            std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(at);
+            f.put(byte);
+        };
+    };
     struct Case {
         const char* name;
         std::function<void(const std::string&)> make;
@@ -834,14 +843,10 @@ TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
     const Case cases[] = {
         {"one byte", [](const std::string& p) { std::ofstream(p, std::ios::binary) << 'S'; }, PtErrNotADatabase,
          "not a database"},
-        {"unknown storage format",
-         [&](const std::string& p) {
-             ours(p);
-             std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
-             f.seekp(47);
-             f.put('\x09');
-         },
-         PtErrVersion, "format"},
+        // Header fields SQLite would answer with a plain error, or only at the next commit.
+        {"unknown storage format", patch(47, 9), PtErrVersion, "format"},
+        {"write version SQLite only reads", patch(18, 8), PtErrVersion, "format"},
+        {"text in UTF-16", patch(59, 2), PtErrVersion, "format"},
         // The same key twice: SQLite's quick check passes it, and every commit would fail on it.
         {"key twice in the link table",
          [&](const std::string& p) {
@@ -977,7 +982,8 @@ TEST_F(PtStore, RecordIdsRunOutWithoutOverflow) {
     const std::string path = Path("return.q99");
     MakeFile(path, 1, 1.0);
     MakeFormatOne(path);  // no checksum guards the counter
-    RawSql(path, ("UPDATE meta SET value = " + std::to_string(PtBase::kIdLimit - 1) + " WHERE key = 'next_id'").c_str());
+    const std::string counter = std::to_string(PtBase::kIdLimit - 1);
+    RawSql(path, ("UPDATE meta SET value = " + counter + " WHERE key = 'next_id'").c_str());
     {
         PtBase db;
         ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
