@@ -200,9 +200,9 @@ public:
     int PrepareResult() const { return m_nPrepare; }
 
     // `sum`, if given, takes every value bound from here on.
+    // Every statement binds all its parameters each time, so old bindings need no clearing.
     Stmt& Reset(Checksum* sum = nullptr) {
         sqlite3_reset(m_p);
-        sqlite3_clear_bindings(m_p);
         m_nNext = 1;
         m_pSum = sum;
         return *this;
@@ -799,15 +799,23 @@ private:
     int WriteValues(const PtObject* o, Checksum& sum) {
         // Values and flags share a row per key; either may be missing. A value that reads
         // the same as no value (zero, empty) needs no row unless it carries flags: most
-        // members of a record are never filled in.
-        std::map<PtValueKey, std::pair<const PtValue*, const uint32_t*>> rows;
-        for (const auto& [key, value] : o->m_Values)
-            if (!IsDefault(value)) rows[key].first = &value;
-        for (const auto& [key, flags] : o->m_MemberFlags) rows[key].second = &flags;
-        for (const auto& [key, row] : rows) {
+        // members of a record are never filled in. Both maps are in key order, so one walk
+        // over the two gives the rows in order.
+        auto value = o->m_Values.begin();
+        auto flags = o->m_MemberFlags.begin();
+        const auto valuesEnd = o->m_Values.end();
+        const auto flagsEnd = o->m_MemberFlags.end();
+        while (value != valuesEnd || flags != flagsEnd) {
+            const bool takeValue = value != valuesEnd && (flags == flagsEnd || !(flags->first < value->first));
+            const bool takeFlags = flags != flagsEnd && (value == valuesEnd || !(value->first < flags->first));
+            const PtValueKey key = takeValue ? value->first : flags->first;
+            const PtValue* v = takeValue && !IsDefault(value->second) ? &value->second : nullptr;
+            const uint32_t* f = takeFlags ? &flags->second : nullptr;
+            if (takeValue) ++value;
+            if (takeFlags) ++flags;
+            if (!v && !f) continue;
             Stmt& s = m_PutValue->Reset(&sum);
             s.Int(o->GetId()).Int(key.kind).Int(key.index);
-            const PtValue* v = row.first;
             if (!v) {
                 s.Null().Null().Null();
             } else if (std::holds_alternative<std::monostate>(*v)) {
@@ -823,8 +831,8 @@ private:
             } else {
                 s.Int(TypeLong).Int(std::get<int64_t>(*v)).Null();
             }
-            if (row.second)
-                s.Int(*row.second);
+            if (f)
+                s.Int(*f);
             else
                 s.Null();
             if (int rc = s.Run(); rc != SQLITE_OK) return rc;
@@ -1140,6 +1148,7 @@ PtResult PtBase::Close() {
     int rc = sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
     m_bClosed = true;
+    std::vector<std::pair<int64_t, uint32_t>>().swap(m_Upgrade);
     // Nothing was pending in SQLite, so this does not happen; say so all the same.
     if (rc != SQLITE_OK) m_LastError = sqlite3_errstr(rc);
     return rc == SQLITE_OK ? PtOk : PtErrIO;
