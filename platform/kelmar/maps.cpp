@@ -36,6 +36,10 @@ MapBase::MapBase(DbBase* record, int existing) : m_pObject(record), m_bExisting(
 
 MapBase::~MapBase() = default;
 
+void MapBase::ReleaseBase(PtBase* db) {
+    if (m_pObject && m_pObject->GetBase() == db) m_pObject = nullptr;
+}
+
 PtString MapBase::GetDynamicBezeichnung() { return GetMapClassName(); }
 
 void MapBase::DeleteFlagObject() {}

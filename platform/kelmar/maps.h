@@ -1,6 +1,7 @@
 #pragma once
 // Map bases. A map binds the members of one object to one persistent record.
-// Maps must be destroyed before the database that holds their records.
+// Maps should be destroyed before the database that holds their records; a map whose database
+// goes first is unbound by it and answers -1 like any unbound map.
 #include "kelmar/collectors.h"
 #include "kelmar/datenliste.h"
 #include "kelmar/exchange.h"
@@ -37,10 +38,11 @@ public:
     PtString m_Key;
 };
 
-class MapBase : public NamedMap {
+class MapBase : public NamedMap, public PtBinding {
 public:
     explicit MapBase(DbBase* record, int existing);
     ~MapBase() override;
+    void ReleaseBase(PtBase* db) override;
 
     PtString GetDynamicBezeichnung() override;
     virtual void DeleteFlagObject();

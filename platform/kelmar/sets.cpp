@@ -53,6 +53,13 @@ bool Equals(const MapQuery::Value* v, int want) {
 
 MapSetCore::~MapSetCore() = default;
 
+void MapSetCore::ReleaseBase(PtBase* db) {
+    auto gone = [db](const PtObject* r) { return r && r->GetBase() == db; };
+    if (gone(m_pEntry) || gone(m_pCurrent)) Bind(gone(m_pEntry) ? nullptr : m_pEntry);
+    std::erase_if(m_Local, gone);
+    std::erase_if(m_Open, [&](const auto& open) { return gone(open.first); });
+}
+
 void MapSetCore::Bind(PtObject* entry) {
     m_pEntry = entry;
     m_nCurrent = m_nCurrentAll = -1;

@@ -10,10 +10,12 @@
 class DependMapSet;
 
 // What all sets over an entry share: visible elements, open element maps, positions.
-class MapSetCore : public NamedMap {
+class MapSetCore : public NamedMap, public PtBinding {
 public:
     MapSetCore() = default;
     ~MapSetCore() override;
+    // The set's entry and records of a database that goes: the set is unbound and forgets them.
+    void ReleaseBase(PtBase* db) override;
 
     long GetNum();
     int baseUnget(MapBase* element);

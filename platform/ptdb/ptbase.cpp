@@ -7,7 +7,31 @@ std::map<uint16_t, PtBase::Factory>& Classes() {
     static std::map<uint16_t, PtBase::Factory> s_Classes;
     return s_Classes;
 }
+
+// Every binding that lives, newest first. Never destroyed: bindings that die at exit still
+// take themselves out.
+PtBinding*& Bindings() {
+    static PtBinding* s_First = nullptr;
+    return s_First;
+}
 }  // namespace
+
+PtBinding::PtBinding() {
+    PtBinding*& first = Bindings();
+    m_pNext = first;
+    if (first) first->m_pPrev = this;
+    first = this;
+}
+
+PtBinding::~PtBinding() {
+    if (m_pPrev)
+        m_pPrev->m_pNext = m_pNext;
+    else
+        Bindings() = m_pNext;
+    if (m_pNext) m_pNext->m_pPrev = m_pPrev;
+}
+
+void PtBinding::ReleaseBase(PtBase*) {}
 
 const char* PtResultText(PtResult r) {
     switch (r) {
@@ -24,6 +48,7 @@ const char* PtResultText(PtResult r) {
     case PtErrExists: return "exists already";
     case PtErrUnknownClass: return "unknown record class";
     case PtErrMemory: return "out of memory";
+    case PtErrUnfinished: return "unfinished save";
     }
     return "unknown result";
 }
@@ -31,13 +56,18 @@ const char* PtResultText(PtResult r) {
 PtBase::PtBase() = default;
 
 PtBase::~PtBase() {
+    // Maps and sets that outlive this database let go of its objects while they still exist.
+    for (PtBinding *b = Bindings(), *next = nullptr; b; b = next) {
+        next = b->m_pNext;
+        b->ReleaseBase(this);
+    }
     Close();
     // Records of this database cannot be written any more.
     PtGetPendingList().Take(this);
 }
 
 void PtBase::Adopt(PtObject* obj) {
-    obj->m_nId = m_nNextId++;
+    obj->m_nId = m_nNextId < kIdLimit ? m_nNextId++ : 0;
     m_Objects.emplace_back(obj);
 }
 

@@ -2,7 +2,8 @@
 // A database: owns its objects and keeps them in memory while a host works.
 // The host, not the module, owns transactions: it commits the records that the
 // maps put on the pending list (the framework's global store list).
-// Every map bound to a record of a database must be destroyed before the database.
+// Every map bound to a record of a database should be destroyed before the database; one
+// that is not is let go of (see PtBinding) and answers as an unbound map.
 //
 // A database lives either in memory only (PtBase()) or in a file that the host made
 // with Create or loaded with Open:
@@ -40,6 +41,7 @@ enum PtResult {
     PtErrExists = 10,      // create: the file is there already
     PtErrUnknownClass = 11, // a stored record's class has no factory (framework not loaded?)
     PtErrMemory = 12,
+    PtErrUnfinished = 13,  // an interrupted save waits to be rolled back, which needs write access
 };
 
 // A short English name of a result, for messages and logs.
@@ -48,7 +50,26 @@ const char* PtResultText(PtResult r);
 enum PtOpenMode {
     PtOpenReadWrite = 0,
     // Loads the records without locking the file for writing; Commit answers PtErrReadOnly.
+    // A save that was interrupted is rolled back first, which needs write access once.
     PtOpenReadOnly = 1,
+};
+
+// Something outside a database that holds pointers to its objects (a map, a set). A database
+// that goes tells every binding first, so that none is left pointing at freed objects.
+class PtBinding {
+public:
+    PtBinding();
+    virtual ~PtBinding();
+    PtBinding(const PtBinding&) = delete;
+    PtBinding& operator=(const PtBinding&) = delete;
+
+    // The objects of db are about to be freed: let go of every pointer to one of them.
+    virtual void ReleaseBase(PtBase* db);
+
+private:
+    friend class PtBase;
+    PtBinding* m_pPrev = nullptr;
+    PtBinding* m_pNext = nullptr;
 };
 
 class PtBase {
@@ -64,8 +85,9 @@ public:
     // Binds this database to an existing file and loads all its records, one object per
     // stored record made through the factory of its class. References to records that
     // were never committed are dropped. A write-protected file opened read-write answers
-    // PtErrReadOnly at once. Only on a database that holds no objects yet; on failure the
-    // database is left empty and in memory only.
+    // PtErrReadOnly at once. Damaged contents, a record that does not match its checksum
+    // and a file whose record ids are used up answer PtErrCorrupt. Only on a database that
+    // holds no objects yet; on failure the database is left empty and in memory only.
     PtResult Open(const std::string& path, PtOpenMode mode = PtOpenReadWrite);
 
     // Writes the records of this database that are on the pending list, in list order,
@@ -73,7 +95,8 @@ public:
     // A record write holds all of the record: values, flags, status, sub-records, and
     // its set and reference entries with their elements. If anything fails the file keeps
     // its last committed state and the pending list stays as it was, so the host may
-    // try again. In memory only: just takes the records off the list.
+    // try again. In memory only: just takes the records off the list. Every record written
+    // carries a checksum; a file of the older format is brought to the current one.
     PtResult Commit();
     // Takes this database's records off the pending list without writing them. The
     // in-memory objects keep their unsaved changes (maps may still be bound to them);
@@ -108,6 +131,10 @@ public:
     // The owner of objects made without a database.
     static PtBase& Orphans();
 
+    // No object gets this id or a higher one, so the id counter never overflows; an object
+    // made after the last id has none (0), and a commit that would write it is refused.
+    static constexpr int64_t kIdLimit = INT64_MAX - 1;
+
 private:
     friend class PtObject;
     friend class PtStoreWriter;
@@ -117,6 +144,7 @@ private:
     PtResult Fail(PtResult r, std::string message);
     PtResult CheckFresh(const char* what);
     PtResult Attach(sqlite3* db, const std::string& path, bool readOnly);
+    PtResult FinishInterruptedSave(const std::string& path);
     void Discard();
 
     std::vector<std::unique_ptr<PtObject>> m_Objects;
@@ -128,5 +156,8 @@ private:
     std::string m_Path;
     bool m_bReadOnly = false;
     bool m_bClosed = false;  // had a file once; Commit is refused from now on
+    int m_nFormat = 0;       // of the file; an older one is brought up to date by Commit
+    // Format 1 only: the checksum of every record as loaded, written by the next commit.
+    std::vector<std::pair<int64_t, uint32_t>> m_Upgrade;
     std::function<void(size_t)> m_CommitProbe;
 };

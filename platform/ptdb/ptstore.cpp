@@ -1,10 +1,11 @@
 // The file side of a database: one SQLite file per database, loaded whole on open and
 // written record by record on commit.
 //
-// Layout (format 1):
-//   meta    application name, format number, the next free object id
+// Layout (format 2):
+//   meta    application name, format number, the next free object id, the checksum of the
+//           next id and the roots
 //   object  one row per record or entry: id, class, status and exclusion words,
-//           dimension number, owner (the record that holds an entry)
+//           dimension number, owner (the record that holds an entry), checksum
 //   value   one row per (object, kind, index): the value and the member flags.
 //           Doubles are kept as their 64-bit pattern (SQLite turns a NaN REAL into NULL),
 //           texts as BLOBs (code page 1252 bytes are no UTF-8), dates as
@@ -12,12 +13,17 @@
 //   link    ordered references of an object: sub-records, set entries by set index,
 //           reference entries by entry number, elements of an entry
 //   root    named roots
+// SQLite checks the structure of its pages, not what they hold: the checksum of a record is a
+// CRC-32C over every value of its object, value and link rows, so that a changed byte is
+// refused instead of read as another amount. Format 1 had no checksums; it is read and then
+// written as format 2 by the next commit.
 // Every statement is prepared with bound parameters; no text from a record or a path is
 // ever part of SQL.
 #include "ptdb/ptbase.h"
 
 #include <sqlite3.h>
 
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -34,15 +40,16 @@
 
 namespace {
 
-constexpr int kFormat = 1;
+constexpr int kFormat = 2;
+constexpr int kOldestFormat = 1;
 constexpr int kApplicationId = 0x51393950;  // "Q99P" in the file header
 constexpr const char* kApplication = "quarvik99 object database";
 constexpr int kBusyTimeoutMs = 250;
 
 // PRAGMAs take no parameters; these are fixed texts that match the constants above.
 constexpr const char* kSetApplicationId = "PRAGMA application_id = 1362704720";
-constexpr const char* kSetFormat = "PRAGMA user_version = 1";
-static_assert(kApplicationId == 1362704720 && kFormat == 1);
+constexpr const char* kSetFormat = "PRAGMA user_version = 2";
+static_assert(kApplicationId == 1362704720 && kFormat == 2);
 
 enum ValueType : int { TypeEmpty = 0, TypeDouble = 1, TypeString = 2, TypeDate = 3, TypeInt = 4, TypeLong = 5 };
 enum Role : int { RoleSubRecord = 1, RoleSetEntry = 2, RoleOnDemandEntry = 3, RoleElement = 4 };
@@ -53,12 +60,14 @@ struct SchemaObject {
     const char* sql;
 };
 
-// Exactly what a file of format 1 holds; Open compares the file's schema with it.
+// Exactly what a file of the current format holds; Open compares the file's schema with it.
+// The object table reads as SQLite writes it when format 1's gets its checksum column.
 const SchemaObject kSchema[] = {
     {"table", "meta", "CREATE TABLE meta(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID"},
     {"table", "object",
      "CREATE TABLE object(id INTEGER PRIMARY KEY, class INTEGER NOT NULL, class_version INTEGER NOT NULL, "
-     "status INTEGER NOT NULL, exclusion INTEGER NOT NULL, dimension INTEGER NOT NULL, owner INTEGER)"},
+     "status INTEGER NOT NULL, exclusion INTEGER NOT NULL, dimension INTEGER NOT NULL, owner INTEGER, "
+     "checksum INTEGER)"},
     {"table", "value",
      "CREATE TABLE value(object INTEGER NOT NULL, kind INTEGER NOT NULL, idx INTEGER NOT NULL, type INTEGER, "
      "num INTEGER, bytes BLOB, flags INTEGER, PRIMARY KEY(object, kind, idx)) WITHOUT ROWID"},
@@ -66,6 +75,76 @@ const SchemaObject kSchema[] = {
      "CREATE TABLE link(object INTEGER NOT NULL, role INTEGER NOT NULL, slot INTEGER NOT NULL, "
      "pos INTEGER NOT NULL, target INTEGER NOT NULL, PRIMARY KEY(object, role, slot, pos)) WITHOUT ROWID"},
     {"table", "root", "CREATE TABLE root(name BLOB PRIMARY KEY NOT NULL, object INTEGER NOT NULL) WITHOUT ROWID"},
+};
+// Format 1's object table; its other tables are those of today.
+const SchemaObject kObjectFormat1 = {
+    "table", "object",
+    "CREATE TABLE object(id INTEGER PRIMARY KEY, class INTEGER NOT NULL, class_version INTEGER NOT NULL, "
+    "status INTEGER NOT NULL, exclusion INTEGER NOT NULL, dimension INTEGER NOT NULL, owner INTEGER)"};
+constexpr const char* kAddChecksums = "ALTER TABLE object ADD COLUMN checksum INTEGER";
+
+// CRC-32C (Castagnoli), by the processor's instruction where there is one.
+uint32_t Crc32cBytewise(uint32_t crc, const uint8_t* p, size_t n) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0x82F63B78u & (0u - (c & 1u)));
+            t[i] = c;
+        }
+        return t;
+    }();
+    for (; n; --n, ++p) crc = table[(crc ^ *p) & 0xFFu] ^ (crc >> 8);
+    return crc;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("sse4.2"))) uint32_t Crc32cInstruction(uint32_t crc, const uint8_t* p, size_t n) {
+    uint64_t c = crc;
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        c = __builtin_ia32_crc32di(c, v);
+    }
+    uint32_t c32 = static_cast<uint32_t>(c);
+    for (; n; --n, ++p) c32 = __builtin_ia32_crc32qi(c32, *p);
+    return c32;
+}
+#endif
+
+uint32_t Crc32c(uint32_t crc, const uint8_t* p, size_t n) {
+#if defined(__x86_64__)
+    static const bool s_Instruction = __builtin_cpu_supports("sse4.2");
+    if (s_Instruction) return Crc32cInstruction(crc, p, n);
+#endif
+    return Crc32cBytewise(crc, p, n);
+}
+
+// The checksum of a stored record, or of the next id with the roots: every SQL value of its
+// rows with its type, in column order and in the order the rows are read back. The writer
+// adds the values as it binds them and the loader as it reads them, so both cover the same.
+class Checksum {
+public:
+    Checksum& Null() { return Add(SQLITE_NULL, nullptr, 0); }
+    Checksum& Int(int64_t v) {
+        uint8_t b[9] = {SQLITE_INTEGER};
+        for (int i = 0; i < 8; ++i) b[1 + i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+        m_nCrc = Crc32c(m_nCrc, b, sizeof b);
+        return *this;
+    }
+    Checksum& Blob(const std::string& v) { return Add(SQLITE_BLOB, v.data(), v.size()); }
+    // Any other type: its tag, length and bytes.
+    Checksum& Add(int type, const void* data, size_t n) {
+        uint8_t b[9] = {static_cast<uint8_t>(type)};
+        for (int i = 0; i < 8; ++i) b[1 + i] = static_cast<uint8_t>(static_cast<uint64_t>(n) >> (8 * i));
+        m_nCrc = Crc32c(m_nCrc, b, sizeof b);
+        if (n) m_nCrc = Crc32c(m_nCrc, static_cast<const uint8_t*>(data), n);
+        return *this;
+    }
+    uint32_t Value() const { return ~m_nCrc; }
+
+private:
+    uint32_t m_nCrc = ~0u;
 };
 
 // SQLite reads "file:..." as a URI and ":memory:" as no file at all; a relative path
@@ -80,6 +159,8 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 // What a failed SQLite call means for the host.
 PtResult FromSqlite(sqlite3* db, int rc) {
     int sys = db ? sqlite3_system_errno(db) : 0;
+    if (rc == SQLITE_READONLY_DBMOVED) return PtErrNotFound;
+    if (rc == SQLITE_READONLY_ROLLBACK) return PtErrUnfinished;
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return PtErrLocked;
@@ -88,7 +169,8 @@ PtResult FromSqlite(sqlite3* db, int rc) {
     case SQLITE_AUTH: return PtErrReadOnly;
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-    case SQLITE_MISMATCH: return PtErrCorrupt;
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT: return PtErrCorrupt;  // the writer meets a key twice only in a damaged file
     case SQLITE_NOTADB: return PtErrNotADatabase;
     case SQLITE_NOMEM: return PtErrMemory;
     case SQLITE_CANTOPEN:
@@ -99,7 +181,9 @@ PtResult FromSqlite(sqlite3* db, int rc) {
 }
 
 std::string SqliteText(sqlite3* db, int rc) {
+    if (rc == SQLITE_READONLY_DBMOVED) return "the file was moved or deleted while it was open";
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if ((rc & 0xFF) == SQLITE_CONSTRAINT) return "the file is damaged (" + text + ")";
     int sys = db ? sqlite3_system_errno(db) : 0;
     if (sys != 0 && ((rc & 0xFF) == SQLITE_IOERR || (rc & 0xFF) == SQLITE_FULL || (rc & 0xFF) == SQLITE_CANTOPEN))
         text += std::string(" (") + std::strerror(sys) + ")";
@@ -115,16 +199,27 @@ public:
 
     int PrepareResult() const { return m_nPrepare; }
 
-    Stmt& Reset() {
+    // `sum`, if given, takes every value bound from here on.
+    // Every statement binds all its parameters each time, so old bindings need no clearing.
+    Stmt& Reset(Checksum* sum = nullptr) {
         sqlite3_reset(m_p);
-        sqlite3_clear_bindings(m_p);
         m_nNext = 1;
+        m_pSum = sum;
         return *this;
     }
-    Stmt& Int(int64_t v) { sqlite3_bind_int64(m_p, m_nNext++, v); return *this; }
-    Stmt& Null() { sqlite3_bind_null(m_p, m_nNext++); return *this; }
+    Stmt& Int(int64_t v) {
+        if (m_pSum) m_pSum->Int(v);
+        sqlite3_bind_int64(m_p, m_nNext++, v);
+        return *this;
+    }
+    Stmt& Null() {
+        if (m_pSum) m_pSum->Null();
+        sqlite3_bind_null(m_p, m_nNext++);
+        return *this;
+    }
     Stmt& Text(const char* v) { sqlite3_bind_text(m_p, m_nNext++, v, -1, SQLITE_TRANSIENT); return *this; }
     Stmt& Blob(const std::string& v) {
+        if (m_pSum) m_pSum->Blob(v);
         // A zero-length blob, not NULL, for an empty text.
         if (v.empty())
             sqlite3_bind_zeroblob(m_p, m_nNext++, 0);
@@ -152,11 +247,30 @@ public:
         const unsigned char* t = sqlite3_column_text(m_p, col);
         return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
     }
+    // Adds columns [0, n) of the current row to a checksum, each as it is stored.
+    void Sum(Checksum& sum, int n) const {
+        for (int col = 0; col < n; ++col) {
+            switch (int type = sqlite3_column_type(m_p, col)) {
+            case SQLITE_NULL: sum.Null(); break;
+            case SQLITE_INTEGER: sum.Int(sqlite3_column_int64(m_p, col)); break;
+            case SQLITE_FLOAT: {
+                double d = sqlite3_column_double(m_p, col);
+                sum.Add(type, &d, sizeof d);
+                break;
+            }
+            default: {  // text and blob
+                const void* b = sqlite3_column_blob(m_p, col);
+                sum.Add(type, b, static_cast<size_t>(sqlite3_column_bytes(m_p, col)));
+            }
+            }
+        }
+    }
 
 private:
     sqlite3_stmt* m_p = nullptr;
     int m_nPrepare;
     int m_nNext = 1;
+    Checksum* m_pSum = nullptr;
 };
 
 int Exec(sqlite3* db, const char* sql) {
@@ -205,7 +319,7 @@ PtDate UnpackDate(int64_t v) {
 
 class PtStoreLoader {
 public:
-    PtStoreLoader(PtBase& base, sqlite3* db) : m_Base(base), m_pDb(db) {}
+    PtStoreLoader(PtBase& base, sqlite3* db, bool readOnly) : m_Base(base), m_pDb(db), m_bReadOnly(readOnly) {}
 
     PtResult Run() {
         PtResult r = Header();
@@ -215,7 +329,9 @@ public:
         if (r == PtOk) r = Objects();
         if (r == PtOk) r = Values();
         if (r == PtOk) r = Links();
+        if (r == PtOk) r = Checksums();
         if (r == PtOk) r = Roots();
+        if (r == PtOk) m_Base.m_nFormat = m_nFormat;
         return r;
     }
 
@@ -245,15 +361,18 @@ private:
         if (PtResult r = Pragma("PRAGMA user_version", version); r != PtOk) return r;
         if (app != kApplicationId)
             return m_Base.Fail(PtErrSchema, Quoted(m_Base.m_Path) + " is a database of another program");
-        if (version != kFormat)
+        if (version < kOldestFormat || version > kFormat)
             return m_Base.Fail(PtErrVersion, Quoted(m_Base.m_Path) + " has format " + std::to_string(version) +
-                                                 "; this program reads format " + std::to_string(kFormat));
+                                                 "; this program reads formats " + std::to_string(kOldestFormat) +
+                                                 " to " + std::to_string(kFormat));
+        m_nFormat = static_cast<int>(version);
         return PtOk;
     }
 
-    // Finds damage that plain reads would pass over, such as a cut-off file.
+    // Finds damage that plain reads would pass over, such as a cut-off file or a key that is
+    // there twice (which the quick check misses and every later commit would trip over).
     PtResult Integrity() {
-        Stmt s(m_pDb, "PRAGMA quick_check(1)");
+        Stmt s(m_pDb, "PRAGMA integrity_check(1)");
         int rc = s.PrepareResult();
         if (rc == SQLITE_OK) rc = s.Step();
         if (rc != SQLITE_ROW) return Sql(rc, "checking");
@@ -270,8 +389,10 @@ private:
         while ((rc = s.Step()) == SQLITE_ROW) {
             std::string type = s.Str(0), name = s.Str(1), sql = s.Str(2);
             bool known = false;
-            for (const SchemaObject& o : kSchema)
-                if (type == o.type && name == o.name && sql == o.sql) known = true;
+            for (const SchemaObject& o : kSchema) {
+                const SchemaObject& want = m_nFormat == 1 && name == kObjectFormat1.name ? kObjectFormat1 : o;
+                if (type == want.type && name == want.name && sql == want.sql) known = true;
+            }
             if (!known) return Corrupt("unexpected " + type + " " + name);
             seen.insert(name);
         }
@@ -283,27 +404,33 @@ private:
     PtResult Meta() {
         Stmt s(m_pDb, "SELECT key, value FROM meta");
         if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading");
-        bool app = false, format = false, next = false;
+        bool app = false, format = false, next = false, sum = m_nFormat == 1;
         int rc;
         while ((rc = s.Step()) == SQLITE_ROW) {
             std::string key = s.Str(0);
             if (key == "application")
                 app = s.Type(1) == SQLITE_TEXT && s.Str(1) == kApplication;
             else if (key == "format")
-                format = s.Type(1) == SQLITE_INTEGER && s.Int64(1) == kFormat;
+                format = s.Type(1) == SQLITE_INTEGER && s.Int64(1) == m_nFormat;
             else if (key == "next_id") {
                 next = s.Type(1) == SQLITE_INTEGER && s.Int64(1) >= 1;
                 if (next) m_nNextId = s.Int64(1);
+            } else if (key == "checksum" && m_nFormat >= 2) {
+                sum = s.Type(1) == SQLITE_INTEGER && InRange(s.Int64(1), 0, 0xFFFFFFFF);
+                m_nRootSum = s.Int64(1);
             }
         }
         if (rc != SQLITE_DONE) return Sql(rc, "reading");
-        if (!app || !format || !next) return Corrupt("its description does not match its header");
+        if (!app || !format || !next || !sum) return Corrupt("its description does not match its header");
+        if (m_nNextId > PtBase::kIdLimit) return Corrupt("record ids are used up");
         return PtOk;
     }
 
     PtResult Objects() {
-        Stmt s(m_pDb,
-               "SELECT id, class, class_version, status, exclusion, dimension, owner FROM object ORDER BY id");
+        Stmt s(m_pDb, m_nFormat == 1 ? "SELECT id, class, class_version, status, exclusion, dimension, owner, NULL "
+                                       "FROM object ORDER BY id"
+                                     : "SELECT id, class, class_version, status, exclusion, dimension, owner, checksum "
+                                       "FROM object ORDER BY id");
         if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the records");
         int rc;
         int64_t maxId = 0;
@@ -316,6 +443,14 @@ private:
                     exclusion = s.Int64(4), dimension = s.Int64(5);
             std::string at = "record #" + std::to_string(id);
             if (id < 1) return Corrupt(at + " has no valid id");
+            if (id >= PtBase::kIdLimit) return Corrupt("record ids are used up");
+            Loaded loaded;
+            s.Sum(loaded.sum, 7);
+            if (m_nFormat >= 2) {
+                if (s.Type(7) != SQLITE_INTEGER || !InRange(s.Int64(7), 0, 0xFFFFFFFF))
+                    return Corrupt(at + " has no valid checksum");
+                loaded.stored = s.Int64(7);
+            }
             if (!InRange(cls, 0, 0xFFFF) || !InRange(version, 0, 0xFFFF)) return Corrupt(at + " has no valid class");
             if (!InRange(status, 0, 0xFFFF) || !InRange(exclusion, 0, 0xFFFFFFFF))
                 return Corrupt(at + " has an invalid status");
@@ -337,12 +472,13 @@ private:
             obj->m_Status = static_cast<uint16_t>(status);
             obj->m_Exclusion = static_cast<uint32_t>(exclusion);
             obj->m_DimensionNr = static_cast<int32_t>(dimension);
-            m_ById[id] = obj;
+            loaded.obj = obj;
+            m_ById[id] = m_Loaded.size();
+            m_Loaded.push_back(loaded);
             if (s.Type(6) == SQLITE_INTEGER) m_Owners.emplace_back(obj, s.Int64(6));
             maxId = id;
         }
         if (rc != SQLITE_DONE) return Sql(rc, "reading the records");
-        if (maxId == std::numeric_limits<int64_t>::max()) return Corrupt("record ids are used up");
         // The stored counter also covers records that were made before a commit but never
         // written, so that a stale reference never meets a new record.
         m_Base.m_nNextId = std::max(m_nNextId, maxId + 1);
@@ -357,8 +493,10 @@ private:
         while ((rc = s.Step()) == SQLITE_ROW) {
             for (int c = 0; c < 3; ++c)
                 if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a value row has a key of the wrong type");
-            PtObject* obj = Find(s.Int64(0));
-            if (!obj) continue;  // left over from a record that is gone
+            Loaded* loaded = Entry(s.Int64(0));
+            if (!loaded) continue;  // left over from a record that is gone
+            s.Sum(loaded->sum, 7);
+            PtObject* obj = loaded->obj;
             int64_t kind = s.Int64(1), index = s.Int64(2);
             std::string at = "value (" + std::to_string(kind) + ", " + std::to_string(index) + ") of record #" +
                              std::to_string(s.Int64(0));
@@ -416,6 +554,7 @@ private:
         while ((rc = s.Step()) == SQLITE_ROW) {
             for (int c = 0; c < 5; ++c)
                 if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a link row has a field of the wrong type");
+            if (Loaded* loaded = Entry(s.Int64(0))) s.Sum(loaded->sum, 5);
             PtObject* holder = Find(s.Int64(0));
             PtObject* target = Find(s.Int64(4));
             int64_t role = s.Int64(1), slot = s.Int64(2), pos = s.Int64(3);
@@ -438,27 +577,62 @@ private:
         return PtOk;
     }
 
-    PtResult Roots() {
-        Stmt s(m_pDb, "SELECT name, object FROM root");
-        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the roots");
-        int rc;
-        while ((rc = s.Step()) == SQLITE_ROW) {
-            if (s.Type(0) != SQLITE_BLOB || s.Type(1) != SQLITE_INTEGER) return Corrupt("a root is invalid");
-            if (PtObject* obj = Find(s.Int64(1))) m_Base.m_Roots[s.Bytes(0)] = obj;
+    // Every record as read against its stored checksum. A file of format 1 has none; what it
+    // holds now is what the next commit writes for it.
+    PtResult Checksums() {
+        if (m_nFormat == 1) {
+            if (!m_bReadOnly) {
+                m_Base.m_Upgrade.reserve(m_Loaded.size());
+                for (const Loaded& l : m_Loaded) m_Base.m_Upgrade.emplace_back(l.obj->GetId(), l.sum.Value());
+            }
+            return PtOk;
         }
-        if (rc != SQLITE_DONE) return Sql(rc, "reading the roots");
+        for (const Loaded& l : m_Loaded)
+            if (l.sum.Value() != l.stored)
+                return Corrupt("record #" + std::to_string(l.obj->GetId()) + " does not match its checksum");
         return PtOk;
     }
 
-    PtObject* Find(int64_t id) const {
+    PtResult Roots() {
+        Stmt s(m_pDb, "SELECT name, object FROM root ORDER BY name");
+        if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the roots");
+        Checksum sum;
+        sum.Int(m_nNextId);
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            if (s.Type(0) != SQLITE_BLOB || s.Type(1) != SQLITE_INTEGER) return Corrupt("a root is invalid");
+            s.Sum(sum, 2);
+            if (PtObject* obj = Find(s.Int64(1))) m_Base.m_Roots[s.Bytes(0)] = obj;
+        }
+        if (rc != SQLITE_DONE) return Sql(rc, "reading the roots");
+        if (m_nFormat >= 2 && sum.Value() != m_nRootSum)
+            return Corrupt("its roots and record counter do not match their checksum");
+        return PtOk;
+    }
+
+    struct Loaded {
+        PtObject* obj = nullptr;
+        Checksum sum;         // of the rows as read
+        int64_t stored = -1;  // as written
+    };
+
+    Loaded* Entry(int64_t id) {
         auto it = m_ById.find(id);
-        return it == m_ById.end() ? nullptr : it->second;
+        return it == m_ById.end() ? nullptr : &m_Loaded[it->second];
+    }
+    PtObject* Find(int64_t id) {
+        Loaded* l = Entry(id);
+        return l ? l->obj : nullptr;
     }
 
     PtBase& m_Base;
     sqlite3* m_pDb;
+    bool m_bReadOnly;
+    int m_nFormat = kFormat;
     int64_t m_nNextId = 1;
-    std::unordered_map<int64_t, PtObject*> m_ById;
+    int64_t m_nRootSum = -1;
+    std::vector<Loaded> m_Loaded;  // in order of id
+    std::unordered_map<int64_t, size_t> m_ById;
     std::vector<std::pair<PtObject*, int64_t>> m_Owners;
 };
 
@@ -472,14 +646,15 @@ public:
     PtResult Run(const std::vector<PtObject*>& records) {
         int rc = Exec(m_pDb, "BEGIN IMMEDIATE");
         if (rc != SQLITE_OK) return Sql(rc, "starting the commit");
+        const bool upgrade = m_Base.m_nFormat < kFormat;
         try {
-            rc = Prepare();
+            rc = upgrade ? Upgrade() : SQLITE_OK;
+            if (rc == SQLITE_OK) rc = Prepare();
             for (size_t i = 0; rc == SQLITE_OK && i < records.size(); ++i) {
                 rc = WriteRecord(records[i]);
                 if (rc == SQLITE_OK && m_Base.m_CommitProbe) m_Base.m_CommitProbe(i + 1);
             }
             if (rc == SQLITE_OK) rc = WriteRoots();
-            if (rc == SQLITE_OK) rc = m_Next->Reset().Int(m_Base.m_nNextId).Run();
             if (rc == SQLITE_OK) rc = Exec(m_pDb, "COMMIT");
         } catch (const std::bad_alloc&) {
             RollbackIfOpen(m_pDb);
@@ -488,10 +663,19 @@ public:
             RollbackIfOpen(m_pDb);
             return m_Base.Fail(PtErrIO, "commit of " + Quoted(m_Base.m_Path) + " was interrupted");
         }
+        if (m_bIdsUsedUp) {
+            RollbackIfOpen(m_pDb);
+            return m_Base.Fail(PtErrCorrupt, "commit of " + Quoted(m_Base.m_Path) +
+                                                 ": record ids are used up; a new record cannot be saved in this file");
+        }
         if (rc != SQLITE_OK) {
             PtResult r = Sql(rc, "commit");
             RollbackIfOpen(m_pDb);
             return r;
+        }
+        if (upgrade) {
+            m_Base.m_nFormat = kFormat;
+            std::vector<std::pair<int64_t, uint32_t>>().swap(m_Base.m_Upgrade);
         }
         return PtOk;
     }
@@ -502,13 +686,31 @@ private:
                            std::string(what) + " of " + Quoted(m_Base.m_Path) + " failed: " + SqliteText(m_pDb, rc));
     }
 
+    // A file of format 1 gets its checksum column, and every record the checksum of what it
+    // held when it was loaded (the file is locked since, so that is what it still holds).
+    int Upgrade() {
+        int rc = Exec(m_pDb, kAddChecksums);
+        if (rc != SQLITE_OK) return rc;
+        Stmt set(m_pDb, "UPDATE object SET checksum = ? WHERE id = ?");
+        rc = set.PrepareResult();
+        for (auto it = m_Base.m_Upgrade.begin(); rc == SQLITE_OK && it != m_Base.m_Upgrade.end(); ++it)
+            rc = set.Reset().Int(it->second).Int(it->first).Run();
+        if (rc == SQLITE_OK) rc = Exec(m_pDb, kSetFormat);
+        if (rc == SQLITE_OK) {
+            Stmt format(m_pDb, "UPDATE meta SET value = ? WHERE key = 'format'");
+            rc = format.PrepareResult();
+            if (rc == SQLITE_OK) rc = format.Reset().Int(kFormat).Run();
+        }
+        return rc;
+    }
+
     int Prepare() {
         m_PutObject = std::make_unique<Stmt>(
             m_pDb,
-            "INSERT INTO object(id, class, class_version, status, exclusion, dimension, owner) "
-            "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET class = excluded.class, "
+            "INSERT INTO object(id, class, class_version, status, exclusion, dimension, owner, checksum) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET class = excluded.class, "
             "class_version = excluded.class_version, status = excluded.status, exclusion = excluded.exclusion, "
-            "dimension = excluded.dimension, owner = excluded.owner");
+            "dimension = excluded.dimension, owner = excluded.owner, checksum = excluded.checksum");
         m_DropObject = std::make_unique<Stmt>(m_pDb, "DELETE FROM object WHERE id = ?");
         m_DropValues = std::make_unique<Stmt>(m_pDb, "DELETE FROM value WHERE object = ?");
         m_PutValue = std::make_unique<Stmt>(
@@ -520,13 +722,19 @@ private:
         m_DropRoots = std::make_unique<Stmt>(m_pDb, "DELETE FROM root");
         m_PutRoot = std::make_unique<Stmt>(m_pDb, "INSERT INTO root(name, object) VALUES(?, ?)");
         m_Next = std::make_unique<Stmt>(m_pDb, "UPDATE meta SET value = ? WHERE key = 'next_id'");
+        m_PutRootSum = std::make_unique<Stmt>(m_pDb,
+                                              "INSERT INTO meta(key, value) VALUES('checksum', ?) "
+                                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         for (Stmt* s : {m_PutObject.get(), m_DropObject.get(), m_DropValues.get(), m_PutValue.get(), m_Entries.get(),
-                        m_DropLinks.get(), m_PutLink.get(), m_DropRoots.get(), m_PutRoot.get(), m_Next.get()})
+                        m_DropLinks.get(), m_PutLink.get(), m_DropRoots.get(), m_PutRoot.get(), m_Next.get(),
+                        m_PutRootSum.get()})
             if (s->PrepareResult() != SQLITE_OK) return s->PrepareResult();
         return SQLITE_OK;
     }
 
     bool Mine(const PtObject* o) const { return o && o->GetBase() == &m_Base; }
+    // An object of this database that has an id, so a row may point at it.
+    bool Named(const PtObject* o) const { return Mine(o) && o->GetId() != 0; }
 
     // A record and, with it, the entries of its sets and references. Entries are written
     // from a work list, not by recursion, so no graph can exhaust the stack.
@@ -535,6 +743,10 @@ private:
         while (!work.empty()) {
             PtObject* o = work.front();
             work.pop_front();
+            if (o->GetId() == 0) {
+                m_bIdsUsedUp = true;
+                return SQLITE_ABORT;
+            }
             if (!m_Written.insert(o->GetId()).second) continue;
             std::vector<int64_t> before;
             int rc = WriteOne(o, before);
@@ -554,37 +766,56 @@ private:
         return SQLITE_OK;
     }
 
-    // The object's row, values and links; `before` gets the entries it held in the file.
+    // The fields of an object's own row but its checksum, to a statement or a checksum.
+    template <class Sink>
+    void Header(Sink& s, PtObject* o) const {
+        s.Int(o->GetId()).Int(o->GetClassId().m_Number).Int(o->GetClassId().m_Version).Int(o->m_Status);
+        s.Int(o->m_Exclusion).Int(o->m_DimensionNr);
+        if (Named(o->m_pOwner))
+            s.Int(o->m_pOwner->GetId());
+        else
+            s.Null();
+    }
+
+    // The object's row, values and links; `before` gets the entries it held in the file. The
+    // row goes last, with the checksum of all of it.
     int WriteOne(PtObject* o, std::vector<int64_t>& before) {
         const int64_t id = o->GetId();
-        Stmt& put = m_PutObject->Reset();
-        put.Int(id).Int(o->GetClassId().m_Number).Int(o->GetClassId().m_Version).Int(o->m_Status);
-        put.Int(o->m_Exclusion).Int(o->m_DimensionNr);
-        if (Mine(o->m_pOwner))
-            put.Int(o->m_pOwner->GetId());
-        else
-            put.Null();
-        int rc = put.Run();
-        if (rc == SQLITE_OK) rc = m_DropValues->Reset().Int(id).Run();
-        if (rc == SQLITE_OK) rc = WriteValues(o);
+        Checksum sum;
+        Header(sum, o);
+        int rc = m_DropValues->Reset().Int(id).Run();
+        if (rc == SQLITE_OK) rc = WriteValues(o, sum);
         if (rc == SQLITE_OK) rc = EntriesOf(id, before);
         if (rc == SQLITE_OK) rc = m_DropLinks->Reset().Int(id).Run();
-        if (rc == SQLITE_OK) rc = WriteLinks(o);
+        if (rc == SQLITE_OK) rc = WriteLinks(o, sum);
+        if (rc == SQLITE_OK) {
+            Stmt& put = m_PutObject->Reset();
+            Header(put, o);
+            rc = put.Int(sum.Value()).Run();
+        }
         return rc;
     }
 
-    int WriteValues(const PtObject* o) {
+    int WriteValues(const PtObject* o, Checksum& sum) {
         // Values and flags share a row per key; either may be missing. A value that reads
         // the same as no value (zero, empty) needs no row unless it carries flags: most
-        // members of a record are never filled in.
-        std::map<PtValueKey, std::pair<const PtValue*, const uint32_t*>> rows;
-        for (const auto& [key, value] : o->m_Values)
-            if (!IsDefault(value)) rows[key].first = &value;
-        for (const auto& [key, flags] : o->m_MemberFlags) rows[key].second = &flags;
-        for (const auto& [key, row] : rows) {
-            Stmt& s = m_PutValue->Reset();
+        // members of a record are never filled in. Both maps are in key order, so one walk
+        // over the two gives the rows in order.
+        auto value = o->m_Values.begin();
+        auto flags = o->m_MemberFlags.begin();
+        const auto valuesEnd = o->m_Values.end();
+        const auto flagsEnd = o->m_MemberFlags.end();
+        while (value != valuesEnd || flags != flagsEnd) {
+            const bool takeValue = value != valuesEnd && (flags == flagsEnd || !(flags->first < value->first));
+            const bool takeFlags = flags != flagsEnd && (value == valuesEnd || !(value->first < flags->first));
+            const PtValueKey key = takeValue ? value->first : flags->first;
+            const PtValue* v = takeValue && !IsDefault(value->second) ? &value->second : nullptr;
+            const uint32_t* f = takeFlags ? &flags->second : nullptr;
+            if (takeValue) ++value;
+            if (takeFlags) ++flags;
+            if (!v && !f) continue;
+            Stmt& s = m_PutValue->Reset(&sum);
             s.Int(o->GetId()).Int(key.kind).Int(key.index);
-            const PtValue* v = row.first;
             if (!v) {
                 s.Null().Null().Null();
             } else if (std::holds_alternative<std::monostate>(*v)) {
@@ -600,8 +831,8 @@ private:
             } else {
                 s.Int(TypeLong).Int(std::get<int64_t>(*v)).Null();
             }
-            if (row.second)
-                s.Int(*row.second);
+            if (f)
+                s.Int(*f);
             else
                 s.Null();
             if (int rc = s.Run(); rc != SQLITE_OK) return rc;
@@ -618,23 +849,26 @@ private:
         return std::get<int64_t>(v) == 0;
     }
 
-    int WriteLinks(const PtObject* o) {
+    // In the order the loader reads them back (role, slot, position), for the checksum.
+    int WriteLinks(const PtObject* o, Checksum& sum) {
         auto put = [&](int role, int64_t slot, int64_t pos, const PtObject* target) {
             // A record of another database has no id here.
-            if (!Mine(target)) return SQLITE_OK;
-            return m_PutLink->Reset().Int(o->GetId()).Int(role).Int(slot).Int(pos).Int(target->GetId()).Run();
+            if (!Named(target)) return SQLITE_OK;
+            return m_PutLink->Reset(&sum).Int(o->GetId()).Int(role).Int(slot).Int(pos).Int(target->GetId()).Run();
         };
+        static_assert(RoleSubRecord < RoleSetEntry && RoleSetEntry < RoleOnDemandEntry &&
+                      RoleOnDemandEntry < RoleElement);
         int rc = SQLITE_OK;
         const auto& subs = o->m_SubRecords.Items();
         for (size_t i = 0; rc == SQLITE_OK && i < subs.size(); ++i)
             rc = put(RoleSubRecord, 0, static_cast<int64_t>(i), subs[i]);
-        const auto& elements = o->m_Elements.Items();
-        for (size_t i = 0; rc == SQLITE_OK && i < elements.size(); ++i)
-            rc = put(RoleElement, 0, static_cast<int64_t>(i), elements[i]);
         for (auto it = o->m_SetEntries.begin(); rc == SQLITE_OK && it != o->m_SetEntries.end(); ++it)
             rc = put(RoleSetEntry, it->first, 0, it->second);
         for (auto it = o->m_OnDemandEntries.begin(); rc == SQLITE_OK && it != o->m_OnDemandEntries.end(); ++it)
             rc = put(RoleOnDemandEntry, it->first, 0, it->second);
+        const auto& elements = o->m_Elements.Items();
+        for (size_t i = 0; rc == SQLITE_OK && i < elements.size(); ++i)
+            rc = put(RoleElement, 0, static_cast<int64_t>(i), elements[i]);
         return rc;
     }
 
@@ -663,18 +897,24 @@ private:
         return SQLITE_OK;
     }
 
+    // The roots and the id counter, with their checksum.
     int WriteRoots() {
+        Checksum sum;
+        sum.Int(m_Base.m_nNextId);
         int rc = m_DropRoots->Reset().Run();
         for (auto it = m_Base.m_Roots.begin(); rc == SQLITE_OK && it != m_Base.m_Roots.end(); ++it)
-            if (Mine(it->second)) rc = m_PutRoot->Reset().Blob(it->first).Int(it->second->GetId()).Run();
+            if (Named(it->second)) rc = m_PutRoot->Reset(&sum).Blob(it->first).Int(it->second->GetId()).Run();
+        if (rc == SQLITE_OK) rc = m_Next->Reset().Int(m_Base.m_nNextId).Run();
+        if (rc == SQLITE_OK) rc = m_PutRootSum->Reset().Int(sum.Value()).Run();
         return rc;
     }
 
     PtBase& m_Base;
     sqlite3* m_pDb;
+    bool m_bIdsUsedUp = false;
     std::unordered_set<int64_t> m_Written;
     std::unique_ptr<Stmt> m_PutObject, m_DropObject, m_DropValues, m_PutValue, m_Entries, m_DropLinks, m_PutLink,
-        m_DropRoots, m_PutRoot, m_Next;
+        m_DropRoots, m_PutRoot, m_Next, m_PutRootSum;
 };
 
 // --- Host operations
@@ -701,6 +941,8 @@ void PtBase::Discard() {
     m_Roots.clear();
     m_Objects.clear();
     m_nNextId = 1;
+    m_nFormat = 0;
+    m_Upgrade.clear();
 }
 
 namespace {
@@ -748,6 +990,9 @@ PtResult PtBase::Create(const std::string& path) {
             if (rc == SQLITE_OK) rc = meta.Reset().Text("application").Text(kApplication).Run();
             if (rc == SQLITE_OK) rc = meta.Reset().Text("format").Int(kFormat).Run();
             if (rc == SQLITE_OK) rc = meta.Reset().Text("next_id").Int(m_nNextId).Run();
+            Checksum roots;  // no roots yet
+            roots.Int(m_nNextId);
+            if (rc == SQLITE_OK) rc = meta.Reset().Text("checksum").Int(roots.Value()).Run();
         }
         if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
         if (rc != SQLITE_OK) r = Fail(FromSqlite(raw, rc), "cannot create " + Quoted(path) + ": " + SqliteText(raw, rc));
@@ -761,6 +1006,7 @@ PtResult PtBase::Create(const std::string& path) {
         ::unlink((path + "-journal").c_str());
         return r;
     }
+    m_nFormat = kFormat;
     return Attach(db.release(), path, false);
 }
 
@@ -775,8 +1021,36 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     }
     if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
     if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
+    // SQLite takes a file too short for its header for an empty database, and answers an
+    // unknown storage format as a plain error. A journal beside the file may put a damaged
+    // header right again, so then SQLite looks first.
+    struct stat journal {};
+    if (::stat((path + "-journal").c_str(), &journal) != 0) {
+        unsigned char header[100] = {};
+        ssize_t got = -1;
+        if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            got = ::read(fd, header, sizeof header);
+            ::close(fd);
+        }
+        if (got >= 0) {
+            if (got < static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+                return Fail(PtErrNotADatabase, Quoted(path) + " is not a database");
+            // The file format versions (1: rollback journal, as this program writes; a higher
+            // write version makes SQLite open the file read-only), the schema format number
+            // (big-endian at offset 44, SQLite knows 0 to 4) and the text encoding (at 56,
+            // UTF-8 as written here; another one fails only when a commit parses the schema).
+            auto big = [&](int at) {
+                return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+                       header[at + 3];
+            };
+            if (header[18] != 1 || header[19] != 1 || big(44) > 4 || big(56) != 1)
+                return Fail(PtErrVersion, Quoted(path) + " is stored in a format this program does not read");
+        }
+    }
 
     const bool readOnly = mode == PtOpenReadOnly;
+    if (readOnly)
+        if (PtResult r = FinishInterruptedSave(path); r != PtOk) return r;
     Connection db;
     PtResult r = PtOk;
     try {
@@ -792,7 +1066,10 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
         // Read-write: the exclusive lock taken here stays until Close.
         if (rc == SQLITE_OK) rc = Exec(raw, readOnly ? "BEGIN" : "BEGIN EXCLUSIVE");
         if (rc == SQLITE_OK) {
-            r = PtStoreLoader(*this, raw).Run();
+            r = PtStoreLoader(*this, raw, readOnly).Run();
+            // The header read may have shown a file that SQLite only reads.
+            if (r == PtOk && !readOnly && sqlite3_db_readonly(raw, "main") == 1)
+                r = Fail(PtErrReadOnly, Quoted(path) + " can only be read; open it read-only to look at it");
             if (r == PtOk) rc = Exec(raw, "COMMIT");
         }
         if (r == PtOk && rc != SQLITE_OK)
@@ -807,6 +1084,35 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
         return r;
     }
     return Attach(db.release(), path, readOnly);
+}
+
+// A save that was killed leaves its journal behind, and only a connection that may write can
+// roll it back; a read-only one answers "attempt to write a readonly database" on every read.
+PtResult PtBase::FinishInterruptedSave(const std::string& path) {
+    struct stat st {};
+    if (::stat((path + "-journal").c_str(), &st) != 0) return PtOk;  // none: nothing to finish
+    auto firstRead = [](sqlite3* raw) {
+        sqlite3_extended_result_codes(raw, 1);
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        return Exec(raw, "PRAGMA user_version");
+    };
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    Connection viewer(raw);
+    if (rc == SQLITE_OK) rc = firstRead(raw);
+    viewer.reset();
+    if (rc != SQLITE_READONLY_ROLLBACK) return PtOk;  // the load says what else is wrong
+
+    raw = nullptr;
+    rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Connection editor(raw);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(raw, "main") == 1) rc = SQLITE_READONLY;
+    if (rc == SQLITE_OK) rc = firstRead(raw);  // rolls the unfinished save back
+    editor.reset();
+    if (rc == SQLITE_OK) return PtOk;
+    return Fail(PtErrUnfinished, Quoted(path) + " holds a save that was interrupted; it goes back to the last "
+                                                "completed save when the file is opened once where it may be "
+                                                "written (write access to the file and its folder)");
 }
 
 PtResult PtBase::Commit() {
@@ -842,6 +1148,7 @@ PtResult PtBase::Close() {
     int rc = sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
     m_bClosed = true;
+    std::vector<std::pair<int64_t, uint32_t>>().swap(m_Upgrade);
     // Nothing was pending in SQLite, so this does not happen; say so all the same.
     if (rc != SQLITE_OK) m_LastError = sqlite3_errstr(rc);
     return rc == SQLITE_OK ? PtOk : PtErrIO;

@@ -134,4 +134,33 @@ TEST_F(PersistTest, ARemovedSubObjectStaysRemoved) {
     EXPECT_NE(form.m_pobjTestSubB, nullptr);
 }
 
+// A host that destroys the database before its maps: every map, sub-object and set answers as
+// unbound, and all of them go quietly.
+TEST_F(PersistTest, MapsThatOutliveTheirDatabaseAnswerAsUnbound) {
+    auto file = std::make_unique<PtBase>();
+    ASSERT_EQ(file->Create(path.string()), PtOk) << file->LastError();
+    auto form = std::make_unique<TestForm>(file.get());
+    form->CreateDummyObject();
+    FormularDimensionMapBase* e = nullptr;
+    ASSERT_EQ(form->m_objSetTestSub.CreateNewElement(e, true, false), 0);
+    ASSERT_EQ(form->m_objSetTestSubRef.AddReference(e->GetObject()), 0);
+    ASSERT_EQ(form->m_pobjTestSubRef.SetReference(form->m_pobjTestSubB->GetObject()), 0);
+    ASSERT_EQ(form->Store(1, 0), 0);
+
+    file.reset();
+    form->m_Int = 2;
+    form->m_pobjTestSubB->m_Amount = 3;
+    EXPECT_EQ(form->Store(1, 0), -1);
+    EXPECT_EQ(form->m_pobjTestSubB->Store(1, 0), -1);
+    EXPECT_EQ(e->Store(1, 0), -1);
+    EXPECT_EQ(form->Refresh(), -1);
+    EXPECT_EQ(form->LoadAll(), -1);
+    EXPECT_EQ(form->HasObject(), 0);
+    EXPECT_EQ(form->m_objSetTestSub.GetNum(), 0);
+    EXPECT_EQ(form->m_objSetTestSubRef.GetNum(), 0);
+    EXPECT_EQ(form->m_pobjTestSubRef.GetObject(), nullptr);
+    EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
+    form.reset();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // libFuzzer target for the database loader: any bytes are opened as a database file.
-// A file that opens is walked, written back whole and must open again with as many objects.
+// A file that opens must stay savable: it is walked, one value is changed, everything is
+// written back, and it must open again with as many objects and the change.
 //
 //   load_fuzz --make-seeds=DIR   writes a few valid databases into DIR and stops
 //   load_fuzz CORPUS...          fuzzes (see .ci/fuzz)
@@ -69,7 +70,20 @@ void MakeSeeds(const std::string& dir) {
     Seed(dir + "/empty.q99", -1);
     Seed(dir + "/form.q99", 0);
     Seed(dir + "/return.q99", 12);
+    // A file of format 1, which the next commit brings up to date.
+    Seed(dir + "/format1.q99", 3);
+    sqlite3* raw = nullptr;
+    if (sqlite3_open((dir + "/format1.q99").c_str(), &raw) != SQLITE_OK ||
+        sqlite3_exec(raw,
+                     "ALTER TABLE object DROP COLUMN checksum; DELETE FROM meta WHERE key = 'checksum'; "
+                     "UPDATE meta SET value = 1 WHERE key = 'format'; PRAGMA user_version = 1; VACUUM",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+    sqlite3_close(raw);
 }
+
+constexpr int kMarkIndex = 1 << 20;
+constexpr int64_t kMark = 0x5155415256494B39;
 
 // Touches everything the maps would follow.
 size_t Walk(PtBase& db) {
@@ -114,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     size_t objects = 0;
+    int64_t changed = 0;
     {
         PtBase db;
         if (db.Open(g_Path) != PtOk) {
@@ -121,10 +136,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         }
         Walk(db);
+        PtObject* target = db.GetRoot("return");
+        for (uint16_t cls : kClasses)
+            if (!target && !db.FindByClass(cls).empty()) target = db.FindByClass(cls).front();
+        if (!target) {
+            target = new StFormular(&db);
+            if (target->GetId() == 0) return 0;  // no ids left: nothing new can be saved
+            db.SetRoot("return", target);
+        }
+        target->SetLong(kMarkIndex, kMark);
+        PtGetPendingList().Append(target);
+        changed = target->GetId();
         objects = db.ObjectCount();
-        if (db.Commit() != PtOk) return 0;
+        if (db.Commit() != PtOk) {
+            std::fprintf(stderr, "a file that opened cannot be saved: %s\n", db.LastError().c_str());
+            std::abort();
+        }
     }
     PtBase again;
-    if (again.Open(g_Path) != PtOk || again.ObjectCount() != objects) std::abort();
+    if (again.Open(g_Path) != PtOk) {
+        std::fprintf(stderr, "a saved file does not open again: %s\n", again.LastError().c_str());
+        std::abort();
+    }
+    if (again.ObjectCount() != objects) std::abort();
+    bool seen = false;
+    for (uint16_t cls : kClasses)
+        for (PtObject* o : again.FindByClass(cls))
+            if (o->GetId() == changed) seen = o->GetLong(kMarkIndex) == kMark;
+    if (!seen) std::abort();
     return 0;
 }

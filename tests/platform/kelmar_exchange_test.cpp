@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace {
@@ -122,6 +124,36 @@ TEST_F(KelmarTest, AnUnboundMapAnswersMinusOneAndTouchesNothing) {
     EXPECT_EQ(map.GetDatenListe(list, false), -1);
     EXPECT_EQ(list.GetCount(), 0u);
     EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
+}
+
+// A host that destroys the database before its maps gets unbound maps, not freed records.
+TEST_F(KelmarTest, MapsAndSetsThatOutliveTheirDatabaseAnswerAsUnbound) {
+    auto base = std::make_unique<PtBase>();
+    auto form = std::make_unique<TestForm>(base.get());
+    FormularDimensionMapBase* element = form->MakeSubAndElement();
+    ASSERT_NE(element, nullptr);
+    form->m_nZahl = 7;
+    ASSERT_EQ(form->Store(1, 0), 0);
+    ASSERT_EQ(form->m_objSetSub.GetNum(), 1);
+    ASSERT_NE(form->m_pobjSub, nullptr);
+
+    base.reset();
+    EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
+    for (MapBase* m : std::initializer_list<MapBase*>{form.get(), form->m_pobjSub, &form->m_GetrSub, element}) {
+        EXPECT_EQ(m->HasObject(), 0);
+        EXPECT_EQ(m->Store(1, 0), -1);
+        EXPECT_EQ(m->Refresh(), -1);
+        EXPECT_EQ(m->LoadAll(), -1);
+        EXPECT_EQ(m->GetFlagDb(0, FeldTypBetrag, FlagJW), 0);
+    }
+    form->m_nZahl = 8;
+    EXPECT_EQ(form->Store(1, 0), -1);
+    EXPECT_FALSE(form->m_objSetSub.IsBound());
+    EXPECT_EQ(form->m_objSetSub.GetNum(), 0);
+    FormularDimensionMapBase* got = nullptr;
+    EXPECT_EQ(form->m_objSetSub.baseGet(got, 0, SeekAbsolute), -1);
+    EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
+    form.reset();  // touches nothing of the database that is gone
 }
 
 struct FlagCase {

@@ -12,7 +12,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <set>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -144,6 +146,53 @@ Generation Read(PtBase& db) {
     return g;
 }
 
+// Everything a database holds, in one text: two databases hold the same exactly when their
+// texts are equal.
+std::string Dump(PtBase& db) {
+    std::ostringstream out;
+    auto id = [](const PtObject* o) { return o ? o->GetId() : -1; };
+    for (uint16_t cls : {ClassIdSteuerErklaerungsAlternative, ClassIdProjektVj, ClassIdFormularDimension,
+                         ClassIdVerweis1129, ClassIdVerweis1130, ClassIdSubObjectMengeEintrag,
+                         ClassIdFormularMengeEintrag})
+        for (PtObject* o : db.FindByClass(cls)) {
+            out << "#" << o->GetId() << " " << cls << "/" << o->GetClassId().m_Version << " s" << o->m_Status << " x"
+                << o->m_Exclusion << " d" << o->m_DimensionNr << " o" << id(o->m_pOwner) << "\n";
+            for (const auto& [key, value] : Effective(*o)) {
+                out << " v" << int(key.kind) << "," << key.index << "=" << value.index() << ":";
+                std::visit(
+                    [&](const auto& v) {
+                        using T = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<T, double>)
+                            out << std::bit_cast<uint64_t>(v);
+                        else if constexpr (std::is_same_v<T, PtString>)
+                            out << v.Str().size() << "'" << v.Str();
+                        else if constexpr (std::is_same_v<T, PtDate>)
+                            out << v.year << "-" << int(v.month) << "-" << int(v.day);
+                        else if constexpr (!std::is_same_v<T, std::monostate>)
+                            out << v;
+                    },
+                    value);
+                out << "\n";
+            }
+            for (const auto& [key, flags] : o->m_MemberFlags)
+                out << " f" << int(key.kind) << "," << key.index << "=" << flags;
+            for (PtObject* sub : o->m_SubRecords.Items()) out << " r" << id(sub);
+            for (PtObject* e : o->m_Elements.Items()) out << " e" << id(e);
+            for (const auto& [slot, entry] : o->m_SetEntries) out << " s" << slot << "=" << id(entry);
+            for (const auto& [slot, entry] : o->m_OnDemandEntries) out << " q" << slot << "=" << id(entry);
+            out << "\n";
+        }
+    out << "objects " << db.ObjectCount() << " roots";
+    for (const char* name : {"return", "other"}) out << " " << id(db.GetRoot(name));
+    return out.str();
+}
+
+// The file as format 1 wrote it: no checksums.
+void MakeFormatOne(const std::string& path) {
+    RawSql(path, "ALTER TABLE object DROP COLUMN checksum; DELETE FROM meta WHERE key = 'checksum'; "
+                 "UPDATE meta SET value = 1 WHERE key = 'format'; PRAGMA user_version = 1;");
+}
+
 // Runs `body` in a child process; `meanwhile` runs in the parent before it waits.
 int InChild(const std::function<int()>& body, const std::function<void(pid_t)>& meanwhile = {}) {
     pid_t pid = fork();
@@ -159,6 +208,35 @@ int InChild(const std::function<int()>& body, const std::function<void(pid_t)>& 
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+}
+
+// Opens a file of MakeFile, makes every amount 2, adds `added` sub-records and commits, the
+// form last; `beforeCommit` runs just before the commit. 0: committed.
+int ChangeAndCommit(const std::string& path, int added, const std::function<void(PtBase&)>& beforeCommit) {
+    PtBase db;
+    if (db.Open(path) != PtOk) return 1;
+    PtObject* form = db.GetRoot("return");
+    for (PtObject* sub : form->m_SubRecords.Items()) {
+        sub->SetDouble(PtKindBetrag, 0, 2.0);
+        Store(sub);
+    }
+    for (int i = 0; i < added; ++i) {
+        auto* sub = new StFormularDimension(&db);
+        sub->SetDouble(PtKindBetrag, 0, 2.0);
+        form->m_SubRecords.Insert(sub, 1);
+        Store(sub);
+    }
+    form->SetDouble(PtKindBetrag, 0, 2.0);
+    Store(form);
+    beforeCommit(db);
+    return db.Commit() == PtOk ? 0 : 2;
+}
+
+// The commit kills its own process once k records are written.
+void KillAfter(PtBase& db, size_t k) {
+    db.SetCommitProbe([k](size_t written) {
+        if (written == k) kill(getpid(), SIGKILL);
+    });
 }
 
 TEST_F(PtStore, RoundTripKeepsEveryPartOfARecord) {
@@ -477,7 +555,7 @@ TEST_F(PtStore, BadFilesAreAnsweredNotCrashedOn) {
         {"newer format",
          [&](const std::string& p) {
              ours(p);
-             RawSql(p, "PRAGMA user_version = 2");
+             RawSql(p, "PRAGMA user_version = 3");
              return Guard();
          },
          PtErrVersion},
@@ -522,7 +600,7 @@ TEST_F(PtStore, BadFilesAreAnsweredNotCrashedOn) {
         {"unknown class",
          [&](const std::string& p) {
              ours(p);
-             RawSql(p, "INSERT INTO object VALUES(100000, 4242, 0, 0, 0, 0, NULL)");
+             RawSql(p, "INSERT INTO object VALUES(100000, 4242, 0, 0, 0, 0, NULL, 0)");
              return Guard();
          },
          PtErrUnknownClass},
@@ -631,25 +709,8 @@ TEST_F(PtStore, CommitKilledMidwayLeavesOldOrNewState) {
     const std::string base = Path("base.q99");
     MakeFile(base, kOld, 1.0);
 
-    // The child's change: every amount becomes 2 and new sub-records join; the form goes last.
     auto change = [&](const std::string& path, const std::function<void(PtBase&)>& beforeCommit) {
-        PtBase db;
-        if (db.Open(path) != PtOk) return 1;
-        PtObject* form = db.GetRoot("return");
-        for (PtObject* sub : form->m_SubRecords.Items()) {
-            sub->SetDouble(PtKindBetrag, 0, 2.0);
-            Store(sub);
-        }
-        for (int i = 0; i < kAdded; ++i) {
-            auto* sub = new StFormularDimension(&db);
-            sub->SetDouble(PtKindBetrag, 0, 2.0);
-            form->m_SubRecords.Insert(sub, 1);
-            Store(sub);
-        }
-        form->SetDouble(PtKindBetrag, 0, 2.0);
-        Store(form);
-        beforeCommit(db);
-        return db.Commit() == PtOk ? 0 : 2;
+        return ChangeAndCommit(path, kAdded, beforeCommit);
     };
     // 0: the old state, 1: the new one, -1: anything else.
     auto state = [&](const std::string& path) {
@@ -666,13 +727,7 @@ TEST_F(PtStore, CommitKilledMidwayLeavesOldOrNewState) {
     for (size_t k : {size_t(1), size_t(kOld / 2), size_t(kOld + kAdded), size_t(kOld + kAdded + 1)}) {
         const std::string path = Path(("killed-" + std::to_string(k)).c_str());
         fs::copy_file(base, path);
-        int status = InChild([&] {
-            return change(path, [k](PtBase& db) {
-                db.SetCommitProbe([k](size_t written) {
-                    if (written == k) kill(getpid(), SIGKILL);
-                });
-            });
-        });
+        int status = InChild([&] { return change(path, [k](PtBase& db) { KillAfter(db, k); }); });
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "after " << k;
         EXPECT_EQ(state(path), 0) << "killed after " << k << " records";
     }
@@ -700,6 +755,280 @@ TEST_F(PtStore, CommitKilledMidwayLeavesOldOrNewState) {
         close(ready[0]);
         EXPECT_NE(state(path), -1) << "killed " << delayUs << " us into the commit";
     }
+}
+
+// A save killed midway leaves a journal that only a connection that may write can roll back.
+// A viewer rolls it back first where it may, and otherwise says what the file holds.
+TEST_F(PtStore, ReadOnlyOpenAfterAKilledSave) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 50, 1.0);
+    // Killed while the file holds part of the change: a save is in that state only for the
+    // moment it writes its pages, so a tiny page cache makes the change spill before the end.
+    int status = InChild([&] {
+        sqlite3* raw = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 1;
+        if (sqlite3_exec(raw, "PRAGMA cache_size = 1; BEGIN; UPDATE value SET num = 4611686018427387904", nullptr,
+                         nullptr, nullptr) != SQLITE_OK)
+            return 2;
+        kill(getpid(), SIGKILL);
+        return 3;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << WEXITSTATUS(status);
+    {
+        // What a plain read-only connection meets now.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_extended_result_codes(raw, 1);
+        EXPECT_EQ(sqlite3_exec(raw, "PRAGMA user_version", nullptr, nullptr, nullptr), SQLITE_READONLY_ROLLBACK);
+        sqlite3_close(raw);
+    }
+
+    // Where the user may not write: the child gives up root; folder and file are protected.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(m_Dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    status = InChild([&] {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+        if (access(m_Dir.c_str(), W_OK) == 0) return 77;
+        PtBase viewer;
+        if (viewer.Open(path, PtOpenReadOnly) != PtErrUnfinished) return 1;
+        if (viewer.LastError().find("interrupted") == std::string::npos) return 2;
+        if (viewer.HasFile() || viewer.ObjectCount() != 0) return 3;
+        return 0;
+    });
+    fs::permissions(m_Dir, fs::perms::owner_all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) != 77) EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    PtBase viewer;
+    ASSERT_EQ(viewer.Open(path, PtOpenReadOnly), PtOk) << viewer.LastError();
+    Generation g = Read(viewer);
+    EXPECT_EQ(g.subs, 50u);
+    EXPECT_EQ(g.amounts, std::set<double>{1.0});
+    EXPECT_FALSE(fs::exists(path + "-journal"));
+}
+
+TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
+    auto ours = [](const std::string& p) { MakeFile(p, 5, 1.0); };
+    auto sql = [&](const char* text) {
+        return [&ours, text](const std::string& p) {
+            ours(p);
+            RawSql(p, text);
+        };
+    };
+    auto patch = [&](int at, char byte) {
+        return [&ours, at, byte](const std::string& p) {
+            ours(p);
+            std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(at);
+            f.put(byte);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        PtResult expected;
+        const char* says;
+    };
+    const char* linkSql =
+        "CREATE TABLE link(object INTEGER NOT NULL, role INTEGER NOT NULL, slot INTEGER NOT NULL, "
+        "pos INTEGER NOT NULL, target INTEGER NOT NULL, PRIMARY KEY(object, role, slot, pos%s)) WITHOUT ROWID";
+    auto linkSchema = [&](bool withTarget) {
+        char text[512];
+        std::snprintf(text, sizeof text, linkSql, withTarget ? ", target" : "");
+        return "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = '" + std::string(text) +
+               "' WHERE name = 'link';";
+    };
+    const Case cases[] = {
+        {"one byte", [](const std::string& p) { std::ofstream(p, std::ios::binary) << 'S'; }, PtErrNotADatabase,
+         "not a database"},
+        // Header fields SQLite would answer with a plain error, or only at the next commit.
+        {"unknown storage format", patch(47, 9), PtErrVersion, "format"},
+        {"write version SQLite only reads", patch(18, 8), PtErrVersion, "format"},
+        {"text in UTF-16", patch(59, 2), PtErrVersion, "format"},
+        // The same key twice: SQLite's quick check passes it, and every commit would fail on it.
+        {"key twice in the link table",
+         [&](const std::string& p) {
+             ours(p);
+             RawSql(p, linkSchema(true).c_str());
+             RawSql(p, "INSERT INTO link VALUES(999999, 1, 0, 0, 2), (999999, 1, 0, 0, 3)");
+             RawSql(p, linkSchema(false).c_str());
+         },
+         PtErrCorrupt, "link"},
+        {"status word changed", sql("UPDATE object SET status = 10 WHERE id = 1"), PtErrCorrupt, "record #1 "},
+        {"text changed", sql("UPDATE value SET bytes = CAST('Zeile 9' AS BLOB) WHERE object = 3 AND kind = 0"),
+         PtErrCorrupt, "record #3 "},
+        {"value gone", sql("DELETE FROM value WHERE object = 4 AND kind = 1"), PtErrCorrupt, "record #4 "},
+        {"flags added", sql("UPDATE value SET flags = 1 WHERE object = 2 AND kind = 1"), PtErrCorrupt, "record #2 "},
+        {"link to another record", sql("UPDATE link SET target = 6 WHERE object = 1 AND pos = 0"), PtErrCorrupt,
+         "record #1 "},
+        {"checksum gone", sql("UPDATE object SET checksum = NULL WHERE id = 5"), PtErrCorrupt, "record #5 "},
+        {"root moved", sql("UPDATE root SET object = 2"), PtErrCorrupt, "roots"},
+        {"counter moved back", sql("UPDATE meta SET value = 3 WHERE key = 'next_id'"), PtErrCorrupt, "counter"},
+        {"counter used up", sql("UPDATE meta SET value = 9223372036854775807 WHERE key = 'next_id'"), PtErrCorrupt,
+         "record ids are used up"},
+        {"highest id used up", sql("UPDATE object SET id = 9223372036854775807 WHERE id = 6"), PtErrCorrupt,
+         "record ids are used up"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(("damaged" + std::to_string(n++)).c_str());
+        c.make(path);
+        PtBase db;
+        EXPECT_EQ(db.Open(path), c.expected) << db.LastError();
+        EXPECT_NE(db.LastError().find(path), std::string::npos) << db.LastError();
+        EXPECT_NE(db.LastError().find(c.says), std::string::npos) << db.LastError();
+        EXPECT_FALSE(db.HasFile());
+        EXPECT_EQ(db.ObjectCount(), 0u);
+    }
+}
+
+// SQLite checks its pages' structure, not what they hold: a changed byte must not become a
+// changed amount.
+TEST_F(PtStore, ByteFlipsOpenUnchangedOrAreRefused) {
+    const std::string path = Path("return.q99");
+    {
+        PtBase db;
+        ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+        StFormular* form = MakeForm(db, 12, 1234.5);
+        form->m_Status = 2;
+        form->SetInt(0, 2);
+        form->SetLong(1, -7);
+        form->SetDate(0, PtDate(1999, 12, 31));
+        form->SetMemberFlags(PtKindBetrag, 0, 1);
+        StSubObjectMengeEintrag* set = nullptr;
+        ASSERT_EQ(form->GetSubObjectMengeEintrag(set, 1), 0);
+        for (PtObject* sub : form->m_SubRecords.Items()) set->m_Elements.Insert(sub, 1);
+        db.SetRoot("other", form->m_SubRecords.At(3));
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+    }
+    std::string want;
+    int64_t nextId = 0;
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        want = Dump(db);
+        nextId = (new StFormularDimension(&db))->GetId();
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(original.size(), 4096u);
+
+    std::mt19937 random(1999);
+    int opened = 0, refused = 0;
+    const std::string flipped = Path("flipped.q99");
+    for (int i = 0; i < 400; ++i) {
+        const size_t at = random() % original.size();
+        const unsigned char mask = static_cast<unsigned char>(1 + random() % 255);
+        std::string bytes = original;
+        bytes[at] = static_cast<char>(bytes[at] ^ mask);
+        std::ofstream(flipped, std::ios::binary | std::ios::trunc) << bytes;
+        PtBase db;
+        PtResult r = db.Open(flipped);
+        if (r == PtOk) {
+            ++opened;
+            EXPECT_EQ(Dump(db), want) << "byte " << at << " ^ " << int(mask);
+            EXPECT_EQ((new StFormularDimension(&db))->GetId(), nextId) << "byte " << at << " ^ " << int(mask);
+        } else {
+            ++refused;
+            EXPECT_TRUE(r == PtErrNotADatabase || r == PtErrSchema || r == PtErrVersion || r == PtErrCorrupt ||
+                        r == PtErrUnknownClass)
+                << "byte " << at << " ^ " << int(mask) << ": " << db.LastError();
+        }
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(PtStore, FormatOneFileOpensAndIsWrittenInTheCurrentFormat) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 3, 1.0);
+    MakeFormatOne(path);
+    std::string want;
+    {
+        PtBase viewer;
+        ASSERT_EQ(viewer.Open(path, PtOpenReadOnly), PtOk) << viewer.LastError();
+        want = Dump(viewer);
+    }
+    EXPECT_EQ(RawCount(path, "PRAGMA user_version"), 1) << "a viewer writes nothing";
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        EXPECT_EQ(Dump(db), want);
+        PtObject* form = db.GetRoot("return");
+        form->SetDouble(PtKindBetrag, 0, 2.0);
+        Store(form);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+    }
+    EXPECT_EQ(RawCount(path, "PRAGMA user_version"), 2);
+    EXPECT_EQ(RawCount(path, "SELECT count(*) FROM object WHERE checksum IS NULL"), 0);
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        EXPECT_EQ(Read(db).amounts, (std::set<double>{1.0, 2.0}));
+    }
+    // The records that commit did not write carry their checksums too.
+    RawSql(path, "UPDATE value SET num = 4611686018427387904 WHERE object = 3 AND kind = 1");
+    PtBase db;
+    EXPECT_EQ(db.Open(path), PtErrCorrupt);
+    EXPECT_NE(db.LastError().find("record #3 "), std::string::npos) << db.LastError();
+}
+
+// Ids end short of the largest number: the last ones are handed out, then none, and no file
+// the database writes is one that it would refuse.
+TEST_F(PtStore, RecordIdsRunOutWithoutOverflow) {
+    const std::string path = Path("return.q99");
+    MakeFile(path, 1, 1.0);
+    MakeFormatOne(path);  // no checksum guards the counter
+    const std::string counter = std::to_string(PtBase::kIdLimit - 1);
+    RawSql(path, ("UPDATE meta SET value = " + counter + " WHERE key = 'next_id'").c_str());
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        PtObject* form = db.GetRoot("return");
+        auto* last = new StFormularDimension(&db);
+        auto* none = new StFormularDimension(&db);
+        EXPECT_EQ(last->GetId(), PtBase::kIdLimit - 1);
+        EXPECT_EQ(none->GetId(), 0);
+        form->m_SubRecords.Insert(last, 1);
+        form->m_SubRecords.Insert(none, 1);
+        Store(last);
+        Store(none);
+        Store(form);
+        EXPECT_EQ(db.Commit(), PtErrCorrupt);
+        EXPECT_NE(db.LastError().find("record ids are used up"), std::string::npos) << db.LastError();
+        EXPECT_EQ(PtGetPendingList().Size(), 3u);
+        db.Rollback();
+        Store(last);
+        Store(form);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+    }
+    PtBase db;
+    ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+    PtObject* form = db.GetRoot("return");
+    EXPECT_EQ(form->m_SubRecords.Size(), 2u);
+    EXPECT_EQ((new StFormularDimension(&db))->GetId(), 0);
+    form->SetDouble(PtKindBetrag, 0, 3.0);
+    Store(form);
+    EXPECT_EQ(db.Commit(), PtOk) << "records that exist are still saved: " << db.LastError();
+}
+
+TEST_F(PtStore, FileDeletedWhileOpenIsSaidSo) {
+    fs::create_directory(Path("folder"));
+    const std::string path = Path("folder/return.q99");
+    MakeFile(path, 2, 1.0);
+    PtBase db;
+    ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+    fs::remove_all(Path("folder"));
+    PtObject* form = db.GetRoot("return");
+    form->SetDouble(PtKindBetrag, 0, 2.0);
+    Store(form);
+    EXPECT_EQ(db.Commit(), PtErrNotFound) << db.LastError();
+    EXPECT_NE(db.LastError().find("moved or deleted"), std::string::npos) << db.LastError();
+    EXPECT_TRUE(PtGetPendingList().Contains(form));
+    EXPECT_EQ(db.Close(), PtOk);
 }
 
 }  // namespace
