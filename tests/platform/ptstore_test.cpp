@@ -799,7 +799,9 @@ TEST_F(PtStore, ReadOnlyOpenAfterAKilledSave) {
     fs::permissions(m_Dir, fs::perms::owner_all);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) != 77) EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (WEXITSTATUS(status) != 77) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 
     PtBase viewer;
     ASSERT_EQ(viewer.Open(path, PtOpenReadOnly), PtOk) << viewer.LastError();
