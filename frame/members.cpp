@@ -227,6 +227,7 @@ void Members::FormSet(const char* name, long s, MapFormularSet& set, const char*
 
 // What a set of sub-records and a set of forms do alike, once bound.
 void Members::SetSteps(const char* name, MapSetCore& set, const char* className) {
+    if (m_pX->m_Action == StDataExchange::ActionInit) m_pMap->m_bHoldsSets = true;
     switch (m_pX->m_Action) {
     case StDataExchange::ActionRefresh: set.RefreshOpenObjects(); break;
     case StDataExchange::ActionLoadAll: set.LoadAllObjects(); break;

@@ -179,6 +179,7 @@ void Members::Pointer(const char* name, long k, E*& member, const char* classNam
         break;
     }
     PointerPath(member);
+    if (a == StDataExchange::ActionInit && member && member->m_bHoldsSets) m_pMap->m_bHoldsSets = true;
     if (a == StDataExchange::ActionDatenListe) PointerList(name, member, className);
 }
 

@@ -91,6 +91,9 @@ public:
     int AnswerRequest(SteuParamsGenericInterface& request);
 
     DbBase* GetObject() const { return m_pObject; }
+    // Set by the member exchange when the map, or a sub-object it maps, binds a set of
+    // elements: a load of all that opens this map must open those elements too.
+    bool m_bHoldsSets = false;
     int HasObject() const { return m_pObject ? 1 : 0; }
     unsigned short IsNew() const { return m_bExisting ? 0 : 1; }
     // Counts who keeps using an element map after handing it back to its set; frees nothing.

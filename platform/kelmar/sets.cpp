@@ -151,12 +151,13 @@ int MapSetCore::RefreshOpenObjects() {
 }
 
 int MapSetCore::LoadAllObjects() {
-    // An element opened here loads its own sets as well, so that one LoadAll reaches the
-    // whole tree below a map, however many sets deep.
+    // One LoadAll reaches the whole tree below a map, however many sets deep: an element
+    // opened here has loaded itself, but the elements of its own sets are still closed.
     for (PtObject* r : Visible()) {
-        MapBase* open = FindOpen(r);
-        MapBase* m = open ? open : Open(r);
-        if (m) m->LoadAll();
+        if (MapBase* m = FindOpen(r))
+            m->LoadAll();
+        else if (MapBase* made = Open(r); made && made->m_bHoldsSets)
+            made->LoadAll();
     }
     return 0;
 }
