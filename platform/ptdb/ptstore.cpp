@@ -382,7 +382,11 @@ private:
     }
 
     PtResult Tables() {
-        Stmt s(m_pDb, "SELECT type, name, sql FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        // Each description as text, as SQLite writes it: a type or name stored otherwise still
+        // loads, but a later ALTER TABLE passes over it without a word.
+        Stmt s(m_pDb,
+               "SELECT type, name, sql, typeof(type) = 'text' AND typeof(name) = 'text' AND typeof(sql) = 'text' "
+               "AND tbl_name IS name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading the tables");
         std::set<std::string> seen;
         int rc;
@@ -391,7 +395,7 @@ private:
             bool known = false;
             for (const SchemaObject& o : kSchema) {
                 const SchemaObject& want = m_nFormat == 1 && name == kObjectFormat1.name ? kObjectFormat1 : o;
-                if (type == want.type && name == want.name && sql == want.sql) known = true;
+                if (type == want.type && name == want.name && sql == want.sql && s.Int64(3) == 1) known = true;
             }
             if (!known) return Corrupt("unexpected " + type + " " + name);
             seen.insert(name);

@@ -858,6 +858,10 @@ TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
              RawSql(p, linkSchema(false).c_str());
          },
          PtErrCorrupt, "link"},
+        // Read as a table, but an upgrade's ALTER TABLE would not find it.
+        {"table description stored as a blob",
+         sql("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET type = CAST('table' AS BLOB) WHERE name = 'object'"),
+         PtErrCorrupt, "object"},
         {"status word changed", sql("UPDATE object SET status = 10 WHERE id = 1"), PtErrCorrupt, "record #1 "},
         {"text changed", sql("UPDATE value SET bytes = CAST('Zeile 9' AS BLOB) WHERE object = 3 AND kind = 0"),
          PtErrCorrupt, "record #3 "},
