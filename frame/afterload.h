@@ -1,6 +1,6 @@
 #pragma once
-// Maps whose class changes members right after loading (older amounts moved into
-// the split values that replaced them, rounding modes preset) do so after every load:
+// Maps whose class changes members right after loading (older amounts or quantities moved
+// into the members that replaced them, rounding modes preset) do so after every load:
 // construction, Init, Refresh and LoadAll alike. A reload that skipped the step would show
 // what the next construction changes again, and calculations run in between would use it.
 //
