@@ -134,7 +134,14 @@ R* Members::RequestFor(const char* name) {
 
 template <class E>
 void Members::Pointer(const char* name, long k, E*& member, const char* className) {
-    if (!m_pRecord) return;
+    if (!m_pRecord) {
+        // A map whose database went first still owns its sub-object maps.
+        if (m_pX->m_Action == StDataExchange::ActionDestroy) {
+            delete member;
+            member = nullptr;
+        }
+        return;
+    }
     const int a = m_pX->m_Action;
     if (a == StDataExchange::ActionInit && member) {
         Retire(member);

@@ -2,9 +2,17 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
+
 namespace {
 
 HTASK CurrentKey() { return static_cast<HTASK>(GetCurrentProcess()); }
+
+// The registry is the process's; a host may ask for its entry from any thread.
+std::mutex& RegistryLock() {
+    static std::mutex s_Lock;
+    return s_Lock;
+}
 
 }  // namespace
 
@@ -16,6 +24,7 @@ TQuarvikDLL::~TQuarvikDLL() {
 }
 
 void TQuarvikDLL::InitNewTask() {
+    std::lock_guard lock(RegistryLock());
     HTASK key = CurrentKey();
     if (!key) return;
     for (int i = 0; i < m_nSlots; ++i)
@@ -35,6 +44,7 @@ void TQuarvikDLL::InitNewTask() {
 }
 
 void TQuarvikDLL::DeinitNewTask() {
+    std::lock_guard lock(RegistryLock());
     HTASK key = CurrentKey();
     if (!key) return;
     for (int i = 0; i < m_nSlots; ++i) {
@@ -46,6 +56,7 @@ void TQuarvikDLL::DeinitNewTask() {
 }
 
 TQuarvikTask* TQuarvikDLL::LookUpCurrent() {
+    std::lock_guard lock(RegistryLock());
     HTASK key = CurrentKey();
     if (!key || m_nSlots == 0) return nullptr;
     for (int i = 0; i < m_nSlots; ++i)

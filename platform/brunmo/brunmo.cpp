@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -43,32 +45,36 @@ StrmFmt::StrmFmt(const PtDate& date, TYPE_DATE) {
 
 TWinDebOut::TWinDebOut() : m_pOut(&std::cerr) {}
 
+namespace {
+
+// One stream serves every thread of the process: each write is whole, though the pieces of
+// lines that threads write at the same time may interleave.
+std::mutex& StreamLock() {
+    static std::mutex s_Lock;
+    return s_Lock;
+}
+
+template <class T>
+TWinDebOut& Put(TWinDebOut& out, const T& value) {
+    std::lock_guard lock(StreamLock());
+    if (out.m_pOut) *out.m_pOut << value;
+    return out;
+}
+
+}  // namespace
+
 std::ostream* TWinDebOut::SetStream(std::ostream* out) {
+    std::lock_guard lock(StreamLock());
     std::ostream* old = m_pOut;
     m_pOut = out;
     return old;
 }
 
-TWinDebOut& TWinDebOut::operator<<(const char* text) {
-    if (m_pOut && text) *m_pOut << text;
-    return *this;
-}
-TWinDebOut& TWinDebOut::operator<<(const PtString& text) {
-    if (m_pOut) m_pOut->write(text.Str().data(), static_cast<std::streamsize>(text.Str().size()));
-    return *this;
-}
-TWinDebOut& TWinDebOut::operator<<(int value) {
-    if (m_pOut) *m_pOut << value;
-    return *this;
-}
-TWinDebOut& TWinDebOut::operator<<(unsigned short value) {
-    if (m_pOut) *m_pOut << value;
-    return *this;
-}
-TWinDebOut& TWinDebOut::operator<<(double value) {
-    if (m_pOut) *m_pOut << value;
-    return *this;
-}
+TWinDebOut& TWinDebOut::operator<<(const char* text) { return text ? Put(*this, text) : *this; }
+TWinDebOut& TWinDebOut::operator<<(const PtString& text) { return Put(*this, std::string_view(text.Str())); }
+TWinDebOut& TWinDebOut::operator<<(int value) { return Put(*this, value); }
+TWinDebOut& TWinDebOut::operator<<(unsigned short value) { return Put(*this, value); }
+TWinDebOut& TWinDebOut::operator<<(double value) { return Put(*this, value); }
 
 TWinDebOut& GetCurrentTaskWindeb() {
     static TWinDebOut s_Out;

@@ -1,5 +1,7 @@
 #pragma once
 // The debug stream of a task. Callers read the level before each line and write only above 0.
+// The process has one: a host sets its level and stream before it starts threads; writes from
+// several threads at once are safe, and their lines may interleave.
 #include <iosfwd>
 
 class PtString;

@@ -32,7 +32,14 @@ PtString NamedMap::GetObjektPfad() {
 
 // --- MapBase
 
-MapBase::MapBase(DbBase* record, int existing) : m_pObject(record), m_bExisting(existing != 0) {}
+MapBase::MapBase(DbBase* record, int existing) : m_pObject(record), m_bExisting(existing != 0) {
+    if (record) Watch(record->GetBase());
+}
+
+void MapBase::BindObject(DbBase* record) {
+    m_pObject = record;
+    Watch(record ? record->GetBase() : nullptr);
+}
 
 MapBase::~MapBase() = default;
 

@@ -1,7 +1,8 @@
 #pragma once
 // Map bases. A map binds the members of one object to one persistent record.
 // Maps should be destroyed before the database that holds their records; a map whose database
-// goes first is unbound by it and answers -1 like any unbound map.
+// goes first is unbound by it and answers -1 like any unbound map, and its destruction still
+// frees the sub-object maps it owns.
 #include "kelmar/collectors.h"
 #include "kelmar/datenliste.h"
 #include "kelmar/exchange.h"
@@ -110,7 +111,8 @@ public:
     SteuParamsGenericInterface* m_pGenericParams = nullptr;
 
 protected:
-    void BindObject(DbBase* record) { m_pObject = record; }
+    // Binds the map to record and watches its database; bind through here, not m_pObject.
+    void BindObject(DbBase* record);
 
 private:
     MemberList m_MemberList;

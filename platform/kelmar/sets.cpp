@@ -56,6 +56,11 @@ MapSetCore::~MapSetCore() = default;
 void MapSetCore::ReleaseBase(PtBase* db) {
     auto gone = [db](const PtObject* r) { return r && r->GetBase() == db; };
     if (gone(m_pEntry) || gone(m_pCurrent)) Bind(gone(m_pEntry) ? nullptr : m_pEntry);
+    Forget(db);
+}
+
+void MapSetCore::Forget(PtBase* db) {
+    auto gone = [db](const PtObject* r) { return r && r->GetBase() == db; };
     std::erase_if(m_Local, gone);
     std::erase_if(m_Open, [&](const auto& open) { return gone(open.first); });
 }
@@ -64,6 +69,10 @@ void MapSetCore::Bind(PtObject* entry) {
     m_pEntry = entry;
     m_nCurrent = m_nCurrentAll = -1;
     m_pCurrent = nullptr;
+    if (!entry) return;  // still watches the records it holds
+    PtBase* db = entry->GetBase();
+    if (Watched() && Watched() != db) Forget(Watched());  // out of reach from now on
+    Watch(db);
 }
 
 std::vector<PtObject*> MapSetCore::Visible() const {
@@ -136,6 +145,11 @@ int MapSetCore::AppendMap(MapBase* element) {
         m_Owned.emplace_back(element);
     PtObject* record = element->m_pObject;
     if (!record) return -1;
+    // A set holds the records of one database, which it watches; a record of another would be
+    // left dangling when that database goes, and no commit could write the link to it.
+    PtBase* db = record->GetBase();
+    if (m_pEntry ? db != m_pEntry->GetBase() : (db && Watched() && db != Watched())) return -1;
+    if (db && !m_pEntry) Watch(db);
     if (m_pEntry)
         m_pEntry->m_Elements.Insert(record, 1);
     else if (std::find(m_Local.begin(), m_Local.end(), record) == m_Local.end())
@@ -249,7 +263,7 @@ int DependMapSet::baseGet(FormularDimensionMapBase*& out, long position, PtSeekM
 MapBase* QRefMapSet::MakeElementMap(PtObject* record) { return ElementOf<StFormularDimension>(*this, record); }
 
 int QRefMapSet::AddReference(StFormularDimension* record) {
-    if (!m_pEntry || !record) return -1;
+    if (!m_pEntry || !record || record->GetBase() != m_pEntry->GetBase()) return -1;
     return m_pEntry->m_Elements.Insert(record, 1);
 }
 
@@ -280,7 +294,7 @@ int QRefMapOnDemand::StoreObject(int deep, int noStoreList) {
 }
 
 int QRefMapOnDemand::SetReference(StFormularDimension* record) {
-    if (!m_pEntry) return -1;
+    if (!m_pEntry || (record && record->GetBase() != m_pEntry->GetBase())) return -1;
     m_pEntry->m_Elements.Clear();
     if (record) m_pEntry->m_Elements.Insert(record, 1);
     return 0;

@@ -15,6 +15,8 @@ public:
     MapSetCore() = default;
     ~MapSetCore() override;
     // The set's entry and records of a database that goes: the set is unbound and forgets them.
+    // A set holds the records of one database: that of its entry, or, unbound, that of the
+    // elements appended to it; it refuses the elements and references of another.
     void ReleaseBase(PtBase* db) override;
 
     long GetNum();
@@ -52,6 +54,8 @@ protected:
     MapBase* Open(PtObject* record);
     int AppendMap(MapBase* element);
     virtual MapBase* MakeElementMap(PtObject* record) = 0;
+    // Drops every record of db that the set keeps beside its entry.
+    void Forget(PtBase* db);
 
     PtObject* m_pEntry = nullptr;
     std::vector<PtObject*> m_Local;  // the elements of a set bound to no entry

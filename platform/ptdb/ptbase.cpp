@@ -2,33 +2,42 @@
 // The file side (Create, Open, Commit, Close) is in ptstore.cpp.
 #include "ptdb/ptbase.h"
 
+#include <shared_mutex>
+
 namespace {
+// Written when libraries load and read by every Open, possibly in several threads at once.
+std::shared_mutex& ClassesLock() {
+    static std::shared_mutex s_Lock;
+    return s_Lock;
+}
 std::map<uint16_t, PtBase::Factory>& Classes() {
     static std::map<uint16_t, PtBase::Factory> s_Classes;
     return s_Classes;
 }
-
-// Every binding that lives, newest first. Never destroyed: bindings that die at exit still
-// take themselves out.
-PtBinding*& Bindings() {
-    static PtBinding* s_First = nullptr;
-    return s_First;
-}
 }  // namespace
 
-PtBinding::PtBinding() {
-    PtBinding*& first = Bindings();
-    m_pNext = first;
-    if (first) first->m_pPrev = this;
-    first = this;
-}
+PtBinding::PtBinding() = default;
 
-PtBinding::~PtBinding() {
-    if (m_pPrev)
-        m_pPrev->m_pNext = m_pNext;
-    else
-        Bindings() = m_pNext;
-    if (m_pNext) m_pNext->m_pPrev = m_pPrev;
+PtBinding::~PtBinding() { Watch(nullptr); }
+
+void PtBinding::Watch(PtBase* db) {
+    if (db == m_pWatched) return;
+    if (PtBase* old = m_pWatched) {
+        std::lock_guard lock(old->m_BindingsLock);
+        if (m_pPrev)
+            m_pPrev->m_pNext = m_pNext;
+        else
+            old->m_pBindings = m_pNext;
+        if (m_pNext) m_pNext->m_pPrev = m_pPrev;
+        m_pPrev = m_pNext = nullptr;
+    }
+    m_pWatched = db;
+    if (db) {
+        std::lock_guard lock(db->m_BindingsLock);
+        m_pNext = db->m_pBindings;
+        if (m_pNext) m_pNext->m_pPrev = this;
+        db->m_pBindings = this;
+    }
 }
 
 void PtBinding::ReleaseBase(PtBase*) {}
@@ -57,8 +66,19 @@ PtBase::PtBase() = default;
 
 PtBase::~PtBase() {
     // Maps and sets that outlive this database let go of its objects while they still exist.
-    for (PtBinding *b = Bindings(), *next = nullptr; b; b = next) {
-        next = b->m_pNext;
+    // Each binding leaves the list before it is told, so whatever it destroys on the way, the
+    // walk goes on from the list as it stands then.
+    for (;;) {
+        PtBinding* b;
+        {
+            std::lock_guard lock(m_BindingsLock);
+            b = m_pBindings;
+            if (!b) break;
+            m_pBindings = b->m_pNext;
+            if (m_pBindings) m_pBindings->m_pPrev = nullptr;
+            b->m_pNext = b->m_pPrev = nullptr;
+            b->m_pWatched = nullptr;
+        }
         b->ReleaseBase(this);
     }
     Close();
@@ -67,6 +87,7 @@ PtBase::~PtBase() {
 }
 
 void PtBase::Adopt(PtObject* obj) {
+    std::lock_guard lock(m_ObjectsLock);
     obj->m_nId = m_nNextId < kIdLimit ? m_nNextId++ : 0;
     m_Objects.emplace_back(obj);
 }
@@ -95,9 +116,13 @@ std::vector<PtObject*> PtBase::FindByClass(uint16_t classNumber) const {
     return found;
 }
 
-void PtBase::RegisterClass(uint16_t classNumber, Factory make) { Classes()[classNumber] = make; }
+void PtBase::RegisterClass(uint16_t classNumber, Factory make) {
+    std::unique_lock lock(ClassesLock());
+    Classes()[classNumber] = make;
+}
 
 PtBase::Factory PtBase::FindClass(uint16_t classNumber) {
+    std::shared_lock lock(ClassesLock());
     auto it = Classes().find(classNumber);
     return it == Classes().end() ? nullptr : it->second;
 }

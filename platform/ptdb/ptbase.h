@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,10 @@ enum PtOpenMode {
     PtOpenReadOnly = 1,
 };
 
-// Something outside a database that holds pointers to its objects (a map, a set). A database
-// that goes tells every binding first, so that none is left pointing at freed objects.
+// Something outside a database that holds pointers to its objects (a map, a set). It watches
+// the database of those objects, one at a time; a database that goes tells every binding that
+// watches it first, so that none is left pointing at freed objects. Each database keeps its own
+// list, so bindings of separate databases may come and go in separate threads at once.
 class PtBinding {
 public:
     PtBinding();
@@ -63,11 +66,20 @@ public:
     PtBinding(const PtBinding&) = delete;
     PtBinding& operator=(const PtBinding&) = delete;
 
-    // The objects of db are about to be freed: let go of every pointer to one of them.
+    // From now on db tells this binding before it goes; null watches none. Watching one
+    // database ends the watch of the one before.
+    void Watch(PtBase* db);
+    PtBase* Watched() const { return m_pWatched; }
+
+    // The objects of db are about to be freed: let go of every pointer to one of them. By then
+    // the binding watches nothing. It runs on the thread that destroys db and may destroy
+    // bindings, this one included, or watch another database; it must not make objects in db
+    // or bind anything to it, since db is going.
     virtual void ReleaseBase(PtBase* db);
 
 private:
     friend class PtBase;
+    PtBase* m_pWatched = nullptr;
     PtBinding* m_pPrev = nullptr;
     PtBinding* m_pNext = nullptr;
 };
@@ -129,6 +141,8 @@ public:
     static Factory FindClass(uint16_t classNumber);
 
     // The owner of objects made without a database.
+    // The owner of objects made without a database. It is shared by every thread of the process:
+    // making objects in it is safe from several threads at once; nothing else of it is used.
     static PtBase& Orphans();
 
     // No object gets this id or a higher one, so the id counter never overflows; an object
@@ -137,6 +151,7 @@ public:
 
 private:
     friend class PtObject;
+    friend class PtBinding;
     friend class PtStoreWriter;
     friend class PtStoreLoader;
     void Adopt(PtObject* obj);
@@ -147,6 +162,7 @@ private:
     PtResult FinishInterruptedSave(const std::string& path);
     void Discard();
 
+    std::mutex m_ObjectsLock;  // for Adopt: only the orphans are made from several threads
     std::vector<std::unique_ptr<PtObject>> m_Objects;
     std::map<std::string, PtObject*> m_Roots;
     int64_t m_nNextId = 1;
@@ -160,4 +176,7 @@ private:
     // Format 1 only: the checksum of every record as loaded, written by the next commit.
     std::vector<std::pair<int64_t, uint32_t>> m_Upgrade;
     std::function<void(size_t)> m_CommitProbe;
+
+    std::mutex m_BindingsLock;
+    PtBinding* m_pBindings = nullptr;  // that watch this database, newest first
 };

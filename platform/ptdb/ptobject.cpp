@@ -96,18 +96,47 @@ void PtObject::SetMemberFlags(PtValueKind kind, int index, uint32_t flags) {
 
 int PtPendingList::Append(PtObject* obj) {
     if (!obj) return -1;
+    std::lock_guard lock(m_Lock);
     if (m_Index.insert(obj).second) m_Items.push_back(obj);
     return 0;
 }
 
-bool PtPendingList::Contains(const PtObject* obj) const { return m_Index.count(obj) != 0; }
+bool PtPendingList::Contains(const PtObject* obj) const {
+    std::lock_guard lock(m_Lock);
+    return m_Index.count(obj) != 0;
+}
+
+size_t PtPendingList::Size() const {
+    std::lock_guard lock(m_Lock);
+    return m_Items.size();
+}
+
+PtObject* PtPendingList::At(size_t i) const {
+    std::lock_guard lock(m_Lock);
+    return i < m_Items.size() ? m_Items[i] : nullptr;
+}
+
+std::vector<PtObject*> PtPendingList::Of(const PtBase* db) const {
+    std::lock_guard lock(m_Lock);
+    std::vector<PtObject*> found;
+    for (PtObject* o : m_Items)
+        if (o->GetBase() == db) found.push_back(o);
+    return found;
+}
 
 std::vector<PtObject*> PtPendingList::Take(const PtBase* db) {
+    std::lock_guard lock(m_Lock);
     std::vector<PtObject*> taken, kept;
     for (PtObject* o : m_Items) (o->GetBase() == db ? taken : kept).push_back(o);
     for (PtObject* o : taken) m_Index.erase(o);
     m_Items = std::move(kept);
     return taken;
+}
+
+void PtPendingList::Clear() {
+    std::lock_guard lock(m_Lock);
+    m_Items.clear();
+    m_Index.clear();
 }
 
 PtPendingList& PtGetPendingList() {

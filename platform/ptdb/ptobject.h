@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -110,21 +111,24 @@ private:
 };
 
 // Records that are to be written by the next commit of their database, in order.
-// A record appended twice keeps its first place.
+// A record appended twice keeps its first place. One list serves the whole process; each
+// call is safe while other threads append or take the records of other databases.
 class PtPendingList {
 public:
     int Append(PtObject* obj);
     bool Contains(const PtObject* obj) const;
-    size_t Size() const { return m_Items.size(); }
-    PtObject* At(size_t i) const { return i < m_Items.size() ? m_Items[i] : nullptr; }
+    size_t Size() const;
+    // Null past the end; while other threads change the list, a place may move on.
+    PtObject* At(size_t i) const;
+    // The records of one database, in list order, left on the list.
+    std::vector<PtObject*> Of(const PtBase* db) const;
     // Takes the records of one database out of the list, keeping their order.
     std::vector<PtObject*> Take(const PtBase* db);
-    void Clear() {
-        m_Items.clear();
-        m_Index.clear();
-    }
+    // Drops every record of every database.
+    void Clear();
 
 private:
+    mutable std::mutex m_Lock;
     std::vector<PtObject*> m_Items;
     std::unordered_set<const PtObject*> m_Index;  // what m_Items holds, for quick look-ups
 };

@@ -1127,10 +1127,7 @@ PtResult PtBase::Commit() {
     }
     if (m_bReadOnly) return Fail(PtErrReadOnly, "commit: " + Quoted(m_Path) + " is open read-only");
     try {
-        std::vector<PtObject*> records;
-        const PtPendingList& list = PtGetPendingList();
-        for (size_t i = 0; i < list.Size(); ++i)
-            if (list.At(i)->GetBase() == this) records.push_back(list.At(i));
+        std::vector<PtObject*> records = PtGetPendingList().Of(this);
         if (PtResult r = PtStoreWriter(*this, m_pDb).Run(records); r != PtOk) return r;
         // Written; should this fail, the records are only written again next time.
         PtGetPendingList().Take(this);

@@ -137,6 +137,7 @@ TEST_F(PersistTest, ARemovedSubObjectStaysRemoved) {
 // A host that destroys the database before its maps: every map, sub-object and set answers as
 // unbound, and all of them go quietly.
 TEST_F(PersistTest, MapsThatOutliveTheirDatabaseAnswerAsUnbound) {
+    const int live = TestSub::s_Live;
     auto file = std::make_unique<PtBase>();
     ASSERT_EQ(file->Create(path.string()), PtOk) << file->LastError();
     auto form = std::make_unique<TestForm>(file.get());
@@ -161,6 +162,52 @@ TEST_F(PersistTest, MapsThatOutliveTheirDatabaseAnswerAsUnbound) {
     EXPECT_EQ(form->m_pobjTestSubRef.GetObject(), nullptr);
     EXPECT_EQ(GetGlobalStoreList()->Size(), 0u);
     form.reset();
+    EXPECT_EQ(TestSub::s_Live, live);  // the sub-object and element maps went with the form
+}
+
+// A host's own binding that keeps a form and drops it when the form's database goes; the last
+// one also drops itself.
+class FormKeeper : public PtBinding {
+public:
+    FormKeeper(PtBase* db, bool dropSelf) : m_pForm(std::make_unique<TestForm>(db)), m_bDropSelf(dropSelf) {
+        m_pForm->CreateDummyObject();
+        FormularDimensionMapBase* e = nullptr;
+        m_pForm->m_objSetTestSub.CreateNewElement(e, true, false);
+        Watch(db);
+    }
+    void ReleaseBase(PtBase*) override {
+        m_pForm.reset();
+        ++s_Released;
+        if (m_bDropSelf) delete this;
+    }
+    static inline int s_Released = 0;
+
+private:
+    std::unique_ptr<TestForm> m_pForm;
+    bool m_bDropSelf;
+};
+
+TEST_F(PersistTest, BindingsMayDestroyMapsAndThemselvesWhileTheirDatabaseGoes) {
+    const int live = TestSub::s_Live;
+    FormKeeper::s_Released = 0;
+    auto file = std::make_unique<PtBase>();
+    auto keeper = std::make_unique<FormKeeper>(file.get(), false);
+    new FormKeeper(file.get(), true);  // dropped by itself
+    const int kept = TestSub::s_Live;
+    auto outlives = std::make_unique<TestForm>(file.get());
+    outlives->CreateDummyObject();
+    const int ofOutlives = TestSub::s_Live - kept;
+    ASSERT_GT(ofOutlives, 0);
+
+    file.reset();
+    EXPECT_EQ(FormKeeper::s_Released, 2);
+    EXPECT_EQ(keeper->Watched(), nullptr);
+    EXPECT_EQ(TestSub::s_Live, live + ofOutlives);
+    EXPECT_EQ(outlives->HasObject(), 0);
+    EXPECT_EQ(outlives->m_objSetTestSub.GetNum(), 0);
+    keeper.reset();
+    outlives.reset();
+    EXPECT_EQ(TestSub::s_Live, live);
 }
 
 }  // namespace

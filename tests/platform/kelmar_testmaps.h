@@ -424,7 +424,14 @@ inline void TestForm::ExchSet(StDataExchange* x) {
 }
 
 inline int TestForm::ExchangeData(StDataExchange* x) {
-    if (!Open(x)) return -1;
+    if (!Open(x)) {
+        // Its database went first: the sub-object map is still its own to free.
+        if (x->m_Action == A::ActionDestroy) {
+            delete m_pobjSub;
+            m_pobjSub = nullptr;
+        }
+        return -1;
+    }
     ExchPlain(*this, x);
     ExchPointer(x);
     ExchEmbedded(x);
