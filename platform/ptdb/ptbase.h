@@ -95,10 +95,13 @@ public:
     // that exists already (PtErrExists). Only on a database that holds no objects yet.
     PtResult Create(const std::string& path);
     // Binds this database to an existing file and loads all its records, one object per
-    // stored record made through the factory of its class. References to records that
-    // were never committed are dropped. A write-protected file opened read-write answers
-    // PtErrReadOnly at once. Damaged contents, a record that does not match its checksum
-    // and a file whose record ids are used up answer PtErrCorrupt. Only on a database that
+    // stored record made through the factory of its class. A write-protected file opened
+    // read-write answers PtErrReadOnly at once. Damaged contents, a record that does not match
+    // its checksum, a record missing from the file (named by a link, an owner or a root, or
+    // missing from the list of records) and a file whose record ids are used up answer
+    // PtErrCorrupt. A record of a class that no loaded library makes answers PtErrUnknownClass,
+    // once it is known to be as written. Files of older formats open as they are (format 2:
+    // references to records that were never committed are dropped). Only on a database that
     // holds no objects yet; on failure the database is left empty and in memory only.
     PtResult Open(const std::string& path, PtOpenMode mode = PtOpenReadWrite);
 
@@ -108,7 +111,8 @@ public:
     // its set and reference entries with their elements. If anything fails the file keeps
     // its last committed state and the pending list stays as it was, so the host may
     // try again. In memory only: just takes the records off the list. Every record written
-    // carries a checksum; a file of the older format is brought to the current one.
+    // carries a checksum, and a reference is written only to a record that is in the file; a
+    // file of an older format is brought to the current one.
     PtResult Commit();
     // Takes this database's records off the pending list without writing them. The
     // in-memory objects keep their unsaved changes (maps may still be bound to them);

@@ -106,8 +106,11 @@ public:
 
 private:
     friend class PtBase;
+    friend class PtStoreLoader;
+    friend class PtStoreWriter;
     PtClassId m_ClassId;
     int64_t m_nId = 0;
+    bool m_bInFile = false;  // its row is in the database's file as last committed
 };
 
 // Records that are to be written by the next commit of their database, in order.

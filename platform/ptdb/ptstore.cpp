@@ -1,9 +1,9 @@
 // The file side of a database: one SQLite file per database, loaded whole on open and
 // written record by record on commit.
 //
-// Layout (format 2):
+// Layout (format 3):
 //   meta    application name, format number, the next free object id, the checksum of the
-//           next id and the roots
+//           next id and the roots, the checksum of the list of record ids
 //   object  one row per record or entry: id, class, status and exclusion words,
 //           dimension number, owner (the record that holds an entry), checksum
 //   value   one row per (object, kind, index): the value and the member flags.
@@ -15,8 +15,12 @@
 //   root    named roots
 // SQLite checks the structure of its pages, not what they hold: the checksum of a record is a
 // CRC-32C over every value of its object, value and link rows, so that a changed byte is
-// refused instead of read as another amount. Format 1 had no checksums; it is read and then
-// written as format 2 by the next commit.
+// refused instead of read as another amount. A link, owner or root only ever names a record
+// whose row is in the file, and the list of ids has a checksum of its own, so a record that
+// goes missing is refused too instead of read as one never saved.
+// Format 1 had no checksums and format 2 no list checksum; format 2 also kept links to records
+// that were never written. Both are read as they are and written as format 3 by the next
+// commit, which drops such links.
 // Every statement is prepared with bound parameters; no text from a record or a path is
 // ever part of SQL.
 #include "ptdb/ptbase.h"
@@ -32,6 +36,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,7 +45,7 @@
 
 namespace {
 
-constexpr int kFormat = 2;
+constexpr int kFormat = 3;
 constexpr int kOldestFormat = 1;
 constexpr int kApplicationId = 0x51393950;  // "Q99P" in the file header
 constexpr const char* kApplication = "quarvik99 object database";
@@ -48,8 +53,8 @@ constexpr int kBusyTimeoutMs = 250;
 
 // PRAGMAs take no parameters; these are fixed texts that match the constants above.
 constexpr const char* kSetApplicationId = "PRAGMA application_id = 1362704720";
-constexpr const char* kSetFormat = "PRAGMA user_version = 2";
-static_assert(kApplicationId == 1362704720 && kFormat == 2);
+constexpr const char* kSetFormat = "PRAGMA user_version = 3";
+static_assert(kApplicationId == 1362704720 && kFormat == 3);
 
 enum ValueType : int { TypeEmpty = 0, TypeDouble = 1, TypeString = 2, TypeDate = 3, TypeInt = 4, TypeLong = 5 };
 enum Role : int { RoleSubRecord = 1, RoleSetEntry = 2, RoleOnDemandEntry = 3, RoleElement = 4 };
@@ -82,6 +87,13 @@ const SchemaObject kObjectFormat1 = {
     "CREATE TABLE object(id INTEGER PRIMARY KEY, class INTEGER NOT NULL, class_version INTEGER NOT NULL, "
     "status INTEGER NOT NULL, exclusion INTEGER NOT NULL, dimension INTEGER NOT NULL, owner INTEGER)"};
 constexpr const char* kAddChecksums = "ALTER TABLE object ADD COLUMN checksum INTEGER";
+// What an older format may hold that format 3 refuses: rows of records that are not there,
+// links to them, and owners that are not there.
+constexpr const char* kDropDangling[] = {
+    "DELETE FROM value WHERE object NOT IN (SELECT id FROM object)",
+    "DELETE FROM link WHERE object NOT IN (SELECT id FROM object) OR target NOT IN (SELECT id FROM object)",
+    "UPDATE object SET owner = NULL WHERE owner NOT IN (SELECT id FROM object)",
+};
 
 // CRC-32C (Castagnoli), by the processor's instruction where there is one.
 uint32_t Crc32cBytewise(uint32_t crc, const uint8_t* p, size_t n) {
@@ -331,6 +343,8 @@ public:
         if (r == PtOk) r = Links();
         if (r == PtOk) r = Checksums();
         if (r == PtOk) r = Roots();
+        if (r == PtOk) r = RecordList();
+        if (r == PtOk) r = UnknownClasses();
         if (r == PtOk) m_Base.m_nFormat = m_nFormat;
         return r;
     }
@@ -343,6 +357,11 @@ private:
     PtResult Corrupt(const std::string& what) {
         return m_Base.Fail(PtErrCorrupt, Quoted(m_Base.m_Path) + " is damaged: " + what);
     }
+    PtResult Missing(int64_t id, const std::string& why) {
+        return Corrupt("record #" + std::to_string(id) + " is missing (" + why + ")");
+    }
+    // From format 3 on, a row never names a record that is not in the file.
+    bool Strict() const { return m_nFormat >= 3; }
 
     // One integer from a PRAGMA; the first read of the file, so it meets every
     // "this is no database" and "locked" answer.
@@ -366,6 +385,7 @@ private:
                                                  "; this program reads formats " + std::to_string(kOldestFormat) +
                                                  " to " + std::to_string(kFormat));
         m_nFormat = static_cast<int>(version);
+        m_bUpgrade = !m_bReadOnly && m_nFormat < kFormat;
         return PtOk;
     }
 
@@ -408,7 +428,7 @@ private:
     PtResult Meta() {
         Stmt s(m_pDb, "SELECT key, value FROM meta");
         if (s.PrepareResult() != SQLITE_OK) return Sql(s.PrepareResult(), "reading");
-        bool app = false, format = false, next = false, sum = m_nFormat == 1;
+        bool app = false, format = false, next = false, sum = m_nFormat == 1, records = m_nFormat < 3;
         int rc;
         while ((rc = s.Step()) == SQLITE_ROW) {
             std::string key = s.Str(0);
@@ -422,10 +442,14 @@ private:
             } else if (key == "checksum" && m_nFormat >= 2) {
                 sum = s.Type(1) == SQLITE_INTEGER && InRange(s.Int64(1), 0, 0xFFFFFFFF);
                 m_nRootSum = s.Int64(1);
+            } else if (key == "records" && m_nFormat >= 3) {
+                records = s.Type(1) == SQLITE_INTEGER && InRange(s.Int64(1), 0, 0xFFFFFFFF);
+                m_nRecordsSum = s.Int64(1);
             }
         }
         if (rc != SQLITE_DONE) return Sql(rc, "reading");
-        if (!app || !format || !next || !sum) return Corrupt("its description does not match its header");
+        if (!app || !format || !next || !sum || !records)
+            return Corrupt("its description does not match its header");
         if (m_nNextId > PtBase::kIdLimit) return Corrupt("record ids are used up");
         return PtOk;
     }
@@ -450,6 +474,11 @@ private:
             if (id >= PtBase::kIdLimit) return Corrupt("record ids are used up");
             Loaded loaded;
             s.Sum(loaded.sum, 7);
+            m_Ids.Int(id);
+            if (m_bUpgrade && s.Type(6) != SQLITE_NULL) {
+                s.Sum(loaded.unowned, 6);
+                loaded.unowned.Null();
+            }
             if (m_nFormat >= 2) {
                 if (s.Type(7) != SQLITE_INTEGER || !InRange(s.Int64(7), 0, 0xFFFFFFFF))
                     return Corrupt(at + " has no valid checksum");
@@ -461,32 +490,47 @@ private:
             if (!InRange(dimension, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
                 return Corrupt(at + " has an invalid dimension number");
 
+            // A class no library makes may just be damage: it is said only once the record is
+            // known to be as written, and until then a plain object stands in.
             PtBase::Factory make = PtBase::FindClass(static_cast<uint16_t>(cls));
-            if (!make)
-                return m_Base.Fail(PtErrUnknownClass, Quoted(m_Base.m_Path) + ": " + at + " is of class " +
-                                                          std::to_string(cls) + ", which no loaded library makes");
+            const bool known = make != nullptr;
+            if (!known) {
+                if (m_nUnknown < 0) {
+                    m_nUnknown = id;
+                    m_nUnknownClass = cls;
+                }
+                make = [](PtBase* db) { return new PtObject(db, 0); };
+            }
             size_t before = m_Base.m_Objects.size();
             PtObject* obj = make(&m_Base);
             if (!obj || m_Base.m_Objects.size() != before + 1 || m_Base.m_Objects.back().get() != obj ||
-                obj->GetClassId().m_Number != cls)
+                (known && obj->GetClassId().m_Number != cls))
                 return m_Base.Fail(PtErrUnknownClass, "the factory of class " + std::to_string(cls) +
                                                           " made no object of that class in this database");
             PtBase::SetId(obj, id);
+            obj->GetClassId().m_Number = static_cast<uint16_t>(cls);
             obj->GetClassId().m_Version = static_cast<uint16_t>(version);
             obj->m_Status = static_cast<uint16_t>(status);
             obj->m_Exclusion = static_cast<uint32_t>(exclusion);
             obj->m_DimensionNr = static_cast<int32_t>(dimension);
+            obj->m_bInFile = true;
             loaded.obj = obj;
+            if (s.Type(6) == SQLITE_INTEGER) m_Owners.emplace_back(m_Loaded.size(), s.Int64(6));
             m_ById[id] = m_Loaded.size();
             m_Loaded.push_back(loaded);
-            if (s.Type(6) == SQLITE_INTEGER) m_Owners.emplace_back(obj, s.Int64(6));
             maxId = id;
         }
         if (rc != SQLITE_DONE) return Sql(rc, "reading the records");
         // The stored counter also covers records that were made before a commit but never
         // written, so that a stale reference never meets a new record.
         m_Base.m_nNextId = std::max(m_nNextId, maxId + 1);
-        for (auto& [obj, owner] : m_Owners) obj->m_pOwner = Find(owner);
+        for (auto& [held, owner] : m_Owners) {
+            Loaded& l = m_Loaded[held];
+            l.obj->m_pOwner = Find(owner);
+            if (l.obj->m_pOwner) continue;
+            if (Strict()) return Missing(owner, "record #" + std::to_string(l.obj->GetId()) + " belongs to it");
+            if (m_bUpgrade) l.clean = l.unowned;  // the owner goes at the upgrade
+        }
         return PtOk;
     }
 
@@ -498,8 +542,12 @@ private:
             for (int c = 0; c < 3; ++c)
                 if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a value row has a key of the wrong type");
             Loaded* loaded = Entry(s.Int64(0));
-            if (!loaded) continue;  // left over from a record that is gone
+            if (!loaded) {
+                if (Strict()) return Missing(s.Int64(0), "the file holds values of it");
+                continue;  // left over from a record that is gone; the upgrade drops it
+            }
             s.Sum(loaded->sum, 7);
+            if (loaded->clean) s.Sum(*loaded->clean, 7);
             PtObject* obj = loaded->obj;
             int64_t kind = s.Int64(1), index = s.Int64(2);
             std::string at = "value (" + std::to_string(kind) + ", " + std::to_string(index) + ") of record #" +
@@ -558,17 +606,27 @@ private:
         while ((rc = s.Step()) == SQLITE_ROW) {
             for (int c = 0; c < 5; ++c)
                 if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a link row has a field of the wrong type");
-            if (Loaded* loaded = Entry(s.Int64(0))) s.Sum(loaded->sum, 5);
-            PtObject* holder = Find(s.Int64(0));
+            Loaded* loaded = Entry(s.Int64(0));
+            PtObject* holder = loaded ? loaded->obj : nullptr;
             PtObject* target = Find(s.Int64(4));
+            if (Strict() && !holder) return Missing(s.Int64(0), "the file holds links of it");
+            if (Strict() && !target)
+                return Missing(s.Int64(4), "record #" + std::to_string(s.Int64(0)) + " links to it");
+            if (loaded) {
+                // Format 2 kept links to records that were never written; the upgrade drops
+                // them, and the record's checksum then covers the other rows only.
+                if (!target && m_bUpgrade && !loaded->clean) loaded->clean = loaded->sum;
+                if (target && loaded->clean) s.Sum(*loaded->clean, 5);
+                s.Sum(loaded->sum, 5);
+            }
             int64_t role = s.Int64(1), slot = s.Int64(2), pos = s.Int64(3);
             // Lists have no slot, entries no position: one way to write each link.
             bool list = role == RoleSubRecord || role == RoleElement;
             bool entry = role == RoleSetEntry || role == RoleOnDemandEntry;
             if (!(list && slot == 0) && !(entry && pos == 0))
                 return Corrupt("record #" + std::to_string(s.Int64(0)) + " has an invalid link");
-            // A link to a record that was never committed is no error: that record just
-            // does not exist.
+            // Before format 3, a link to a record that was never committed was no error: that
+            // record just does not exist.
             if (!holder || !target) continue;
             switch (role) {
             case RoleSubRecord: holder->m_SubRecords.Items().push_back(target); break;
@@ -583,17 +641,21 @@ private:
 
     // Every record as read against its stored checksum. A file of format 1 has none; what it
     // holds now is what the next commit writes for it.
+    // A record whose rows the upgrade changes gets the checksum of what stays.
     PtResult Checksums() {
         if (m_nFormat == 1) {
-            if (!m_bReadOnly) {
+            if (m_bUpgrade) {
                 m_Base.m_Upgrade.reserve(m_Loaded.size());
-                for (const Loaded& l : m_Loaded) m_Base.m_Upgrade.emplace_back(l.obj->GetId(), l.sum.Value());
+                for (const Loaded& l : m_Loaded)
+                    m_Base.m_Upgrade.emplace_back(l.obj->GetId(), (l.clean ? *l.clean : l.sum).Value());
             }
             return PtOk;
         }
-        for (const Loaded& l : m_Loaded)
+        for (const Loaded& l : m_Loaded) {
             if (l.sum.Value() != l.stored)
                 return Corrupt("record #" + std::to_string(l.obj->GetId()) + " does not match its checksum");
+            if (l.clean) m_Base.m_Upgrade.emplace_back(l.obj->GetId(), l.clean->Value());
+        }
         return PtOk;
     }
 
@@ -606,7 +668,10 @@ private:
         while ((rc = s.Step()) == SQLITE_ROW) {
             if (s.Type(0) != SQLITE_BLOB || s.Type(1) != SQLITE_INTEGER) return Corrupt("a root is invalid");
             s.Sum(sum, 2);
-            if (PtObject* obj = Find(s.Int64(1))) m_Base.m_Roots[s.Bytes(0)] = obj;
+            if (PtObject* obj = Find(s.Int64(1)))
+                m_Base.m_Roots[s.Bytes(0)] = obj;
+            else if (Strict())
+                return Missing(s.Int64(1), "the root \"" + s.Bytes(0) + "\" names it");
         }
         if (rc != SQLITE_DONE) return Sql(rc, "reading the roots");
         if (m_nFormat >= 2 && sum.Value() != m_nRootSum)
@@ -614,10 +679,29 @@ private:
         return PtOk;
     }
 
+    // A record that nothing names, such as a form, is missed by the checks above.
+    PtResult RecordList() {
+        if (Strict() && m_Ids.Value() != m_nRecordsSum)
+            return Corrupt("records were removed from it or added to it (its list of records does not match its "
+                           "checksum)");
+        return PtOk;
+    }
+
+    PtResult UnknownClasses() {
+        if (m_nUnknown < 0) return PtOk;
+        return m_Base.Fail(PtErrUnknownClass, Quoted(m_Base.m_Path) + ": record #" + std::to_string(m_nUnknown) +
+                                                  " is of class " + std::to_string(m_nUnknownClass) +
+                                                  ", which no loaded library makes");
+    }
+
     struct Loaded {
         PtObject* obj = nullptr;
         Checksum sum;         // of the rows as read
         int64_t stored = -1;  // as written
+        // Upgrade only: the checksum of the rows that stay, where the upgrade drops some, and
+        // of the object row with no owner.
+        std::optional<Checksum> clean;
+        Checksum unowned;
     };
 
     Loaded* Entry(int64_t id) {
@@ -632,12 +716,16 @@ private:
     PtBase& m_Base;
     sqlite3* m_pDb;
     bool m_bReadOnly;
+    bool m_bUpgrade = false;  // the next commit writes this file in the current format
     int m_nFormat = kFormat;
     int64_t m_nNextId = 1;
     int64_t m_nRootSum = -1;
+    int64_t m_nRecordsSum = -1;
+    Checksum m_Ids;  // of the ids of all records, in order
+    int64_t m_nUnknown = -1, m_nUnknownClass = 0;  // the first record of a class no library makes
     std::vector<Loaded> m_Loaded;  // in order of id
     std::unordered_map<int64_t, size_t> m_ById;
-    std::vector<std::pair<PtObject*, int64_t>> m_Owners;
+    std::vector<std::pair<size_t, int64_t>> m_Owners;  // place in m_Loaded, owner id
 };
 
 // --- Writing a commit
@@ -652,6 +740,7 @@ public:
         if (rc != SQLITE_OK) return Sql(rc, "starting the commit");
         const bool upgrade = m_Base.m_nFormat < kFormat;
         try {
+            Plan(records);
             rc = upgrade ? Upgrade() : SQLITE_OK;
             if (rc == SQLITE_OK) rc = Prepare();
             for (size_t i = 0; rc == SQLITE_OK && i < records.size(); ++i) {
@@ -681,6 +770,7 @@ public:
             m_Base.m_nFormat = kFormat;
             std::vector<std::pair<int64_t, uint32_t>>().swap(m_Base.m_Upgrade);
         }
+        Written();
         return PtOk;
     }
 
@@ -690,10 +780,36 @@ private:
                            std::string(what) + " of " + Quoted(m_Base.m_Path) + " failed: " + SqliteText(m_pDb, rc));
     }
 
-    // A file of format 1 gets its checksum column, and every record the checksum of what it
-    // held when it was loaded (the file is locked since, so that is what it still holds).
+    // Every record this commit writes, with the entries written with it, so that a link is
+    // written only to a record that is in the file once the commit is done.
+    void Plan(const std::vector<PtObject*>& records) {
+        std::vector<const PtObject*> work(records.begin(), records.end());
+        while (!work.empty()) {
+            const PtObject* o = work.back();
+            work.pop_back();
+            if (!m_Writes.insert(o).second) continue;
+            for (auto* entries : {&o->m_SetEntries, &o->m_OnDemandEntries})
+                for (auto& [slot, entry] : *entries)
+                    if (Mine(entry)) work.push_back(entry);
+        }
+    }
+
+    // The commit is in the file: what it wrote is there, what it dropped is not.
+    void Written() {
+        for (PtObject* o : m_WrittenObjects) o->m_bInFile = true;
+        if (m_Dropped.empty()) return;
+        for (const auto& o : m_Base.m_Objects)
+            if (m_Dropped.count(o->GetId()) && !m_Written.count(o->GetId())) o->m_bInFile = false;
+    }
+
+    // A file of format 1 gets its checksum column. An older file loses the rows that name
+    // records that are not there, and every record whose rows change, or every record of a file
+    // of format 1, gets the checksum of what it held when it was loaded (the file is locked
+    // since, so that is what it still holds).
     int Upgrade() {
-        int rc = Exec(m_pDb, kAddChecksums);
+        int rc = m_Base.m_nFormat == 1 ? Exec(m_pDb, kAddChecksums) : SQLITE_OK;
+        for (const char* sql : kDropDangling)
+            if (rc == SQLITE_OK) rc = Exec(m_pDb, sql);
         if (rc != SQLITE_OK) return rc;
         Stmt set(m_pDb, "UPDATE object SET checksum = ? WHERE id = ?");
         rc = set.PrepareResult();
@@ -726,12 +842,13 @@ private:
         m_DropRoots = std::make_unique<Stmt>(m_pDb, "DELETE FROM root");
         m_PutRoot = std::make_unique<Stmt>(m_pDb, "INSERT INTO root(name, object) VALUES(?, ?)");
         m_Next = std::make_unique<Stmt>(m_pDb, "UPDATE meta SET value = ? WHERE key = 'next_id'");
-        m_PutRootSum = std::make_unique<Stmt>(m_pDb,
-                                              "INSERT INTO meta(key, value) VALUES('checksum', ?) "
-                                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        m_PutMeta = std::make_unique<Stmt>(m_pDb,
+                                           "INSERT INTO meta(key, value) VALUES(?, ?) "
+                                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        m_Ids = std::make_unique<Stmt>(m_pDb, "SELECT id FROM object ORDER BY id");
         for (Stmt* s : {m_PutObject.get(), m_DropObject.get(), m_DropValues.get(), m_PutValue.get(), m_Entries.get(),
                         m_DropLinks.get(), m_PutLink.get(), m_DropRoots.get(), m_PutRoot.get(), m_Next.get(),
-                        m_PutRootSum.get()})
+                        m_PutMeta.get(), m_Ids.get()})
             if (s->PrepareResult() != SQLITE_OK) return s->PrepareResult();
         return SQLITE_OK;
     }
@@ -739,6 +856,8 @@ private:
     bool Mine(const PtObject* o) const { return o && o->GetBase() == &m_Base; }
     // An object of this database that has an id, so a row may point at it.
     bool Named(const PtObject* o) const { return Mine(o) && o->GetId() != 0; }
+    // An object whose row is in the file once this commit is done: a row may name only such.
+    bool InFile(const PtObject* o) const { return Named(o) && (o->m_bInFile || m_Writes.count(o)); }
 
     // A record and, with it, the entries of its sets and references. Entries are written
     // from a work list, not by recursion, so no graph can exhaust the stack.
@@ -752,6 +871,7 @@ private:
                 return SQLITE_ABORT;
             }
             if (!m_Written.insert(o->GetId()).second) continue;
+            m_WrittenObjects.push_back(o);
             std::vector<int64_t> before;
             int rc = WriteOne(o, before);
             if (rc != SQLITE_OK) return rc;
@@ -775,7 +895,7 @@ private:
     void Header(Sink& s, PtObject* o) const {
         s.Int(o->GetId()).Int(o->GetClassId().m_Number).Int(o->GetClassId().m_Version).Int(o->m_Status);
         s.Int(o->m_Exclusion).Int(o->m_DimensionNr);
-        if (Named(o->m_pOwner))
+        if (InFile(o->m_pOwner))
             s.Int(o->m_pOwner->GetId());
         else
             s.Null();
@@ -856,8 +976,9 @@ private:
     // In the order the loader reads them back (role, slot, position), for the checksum.
     int WriteLinks(const PtObject* o, Checksum& sum) {
         auto put = [&](int role, int64_t slot, int64_t pos, const PtObject* target) {
-            // A record of another database has no id here.
-            if (!Named(target)) return SQLITE_OK;
+            // A record of another database has no id here, and one that was never written is
+            // not there: a reload shows neither.
+            if (!InFile(target)) return SQLITE_OK;
             return m_PutLink->Reset(&sum).Int(o->GetId()).Int(role).Int(slot).Int(pos).Int(target->GetId()).Run();
         };
         static_assert(RoleSubRecord < RoleSetEntry && RoleSetEntry < RoleOnDemandEntry &&
@@ -890,6 +1011,7 @@ private:
             int64_t id = work.back();
             work.pop_back();
             std::vector<int64_t> held;
+            m_Dropped.insert(id);
             int rc = m_DropObject->Reset().Int(id).Run();
             if (rc == SQLITE_OK) rc = m_DropValues->Reset().Int(id).Run();
             if (rc == SQLITE_OK) rc = EntriesOf(id, held);
@@ -901,24 +1023,33 @@ private:
         return SQLITE_OK;
     }
 
-    // The roots and the id counter, with their checksum.
+    // The roots and the id counter, with their checksum, and the checksum of the list of
+    // records as the file now holds it.
     int WriteRoots() {
         Checksum sum;
         sum.Int(m_Base.m_nNextId);
         int rc = m_DropRoots->Reset().Run();
         for (auto it = m_Base.m_Roots.begin(); rc == SQLITE_OK && it != m_Base.m_Roots.end(); ++it)
-            if (Named(it->second)) rc = m_PutRoot->Reset(&sum).Blob(it->first).Int(it->second->GetId()).Run();
+            if (InFile(it->second)) rc = m_PutRoot->Reset(&sum).Blob(it->first).Int(it->second->GetId()).Run();
         if (rc == SQLITE_OK) rc = m_Next->Reset().Int(m_Base.m_nNextId).Run();
-        if (rc == SQLITE_OK) rc = m_PutRootSum->Reset().Int(sum.Value()).Run();
-        return rc;
+        if (rc == SQLITE_OK) rc = m_PutMeta->Reset().Text("checksum").Int(sum.Value()).Run();
+        if (rc != SQLITE_OK) return rc;
+        Checksum ids;
+        Stmt& list = m_Ids->Reset();
+        while ((rc = list.Step()) == SQLITE_ROW) ids.Int(list.Int64(0));
+        if (rc != SQLITE_DONE) return rc;
+        return m_PutMeta->Reset().Text("records").Int(ids.Value()).Run();
     }
 
     PtBase& m_Base;
     sqlite3* m_pDb;
     bool m_bIdsUsedUp = false;
-    std::unordered_set<int64_t> m_Written;
+    std::unordered_set<const PtObject*> m_Writes;  // what this commit is to write
+    std::unordered_set<int64_t> m_Written;          // what it wrote so far
+    std::vector<PtObject*> m_WrittenObjects;
+    std::unordered_set<int64_t> m_Dropped;
     std::unique_ptr<Stmt> m_PutObject, m_DropObject, m_DropValues, m_PutValue, m_Entries, m_DropLinks, m_PutLink,
-        m_DropRoots, m_PutRoot, m_Next, m_PutRootSum;
+        m_DropRoots, m_PutRoot, m_Next, m_PutMeta, m_Ids;
 };
 
 // --- Host operations
@@ -997,6 +1128,7 @@ PtResult PtBase::Create(const std::string& path) {
             Checksum roots;  // no roots yet
             roots.Int(m_nNextId);
             if (rc == SQLITE_OK) rc = meta.Reset().Text("checksum").Int(roots.Value()).Run();
+            if (rc == SQLITE_OK) rc = meta.Reset().Text("records").Int(Checksum().Value()).Run();  // none yet
         }
         if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
         if (rc != SQLITE_OK) r = Fail(FromSqlite(raw, rc), "cannot create " + Quoted(path) + ": " + SqliteText(raw, rc));

@@ -65,21 +65,29 @@ void Seed(const std::string& path, int subs) {
     sqlite3_close(raw);
 }
 
+void Older(const std::string& path, const char* sql) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(path.c_str(), &raw) != SQLITE_OK || sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+    sqlite3_close(raw);
+}
+
 void MakeSeeds(const std::string& dir) {
     std::filesystem::create_directories(dir);
     Seed(dir + "/empty.q99", -1);
     Seed(dir + "/form.q99", 0);
     Seed(dir + "/return.q99", 12);
-    // A file of format 1, which the next commit brings up to date.
+    // Files of the older formats, which the next commit brings up to date: format 1 without
+    // checksums, format 2 with links to a record it never wrote.
     Seed(dir + "/format1.q99", 3);
-    sqlite3* raw = nullptr;
-    if (sqlite3_open((dir + "/format1.q99").c_str(), &raw) != SQLITE_OK ||
-        sqlite3_exec(raw,
-                     "ALTER TABLE object DROP COLUMN checksum; DELETE FROM meta WHERE key = 'checksum'; "
-                     "UPDATE meta SET value = 1 WHERE key = 'format'; PRAGMA user_version = 1; VACUUM",
-                     nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::abort();
-    sqlite3_close(raw);
+    Older(dir + "/format1.q99",
+          "ALTER TABLE object DROP COLUMN checksum; DELETE FROM meta WHERE key IN ('checksum', 'records'); "
+          "UPDATE meta SET value = 1 WHERE key = 'format'; PRAGMA user_version = 1; VACUUM");
+    Seed(dir + "/format2.q99", 3);
+    Older(dir + "/format2.q99",
+          "DELETE FROM value WHERE object = (SELECT max(id) FROM object); "
+          "DELETE FROM object WHERE id = (SELECT max(id) FROM object); DELETE FROM meta WHERE key = 'records'; "
+          "UPDATE meta SET value = 2 WHERE key = 'format'; PRAGMA user_version = 2; VACUUM");
 }
 
 constexpr int kMarkIndex = 1 << 20;

@@ -189,8 +189,14 @@ std::string Dump(PtBase& db) {
 
 // The file as format 1 wrote it: no checksums.
 void MakeFormatOne(const std::string& path) {
-    RawSql(path, "ALTER TABLE object DROP COLUMN checksum; DELETE FROM meta WHERE key = 'checksum'; "
+    RawSql(path, "ALTER TABLE object DROP COLUMN checksum; DELETE FROM meta WHERE key IN ('checksum', 'records'); "
                  "UPDATE meta SET value = 1 WHERE key = 'format'; PRAGMA user_version = 1;");
+}
+
+// The file as format 2 wrote it: no checksum of the list of records.
+void MakeFormatTwo(const std::string& path) {
+    RawSql(path, "DELETE FROM meta WHERE key = 'records'; UPDATE meta SET value = 2 WHERE key = 'format'; "
+                 "PRAGMA user_version = 2;");
 }
 
 // Runs `body` in a child process; `meanwhile` runs in the parent before it waits.
@@ -300,6 +306,7 @@ TEST_F(PtStore, RoundTripKeepsEveryPartOfARecord) {
         refs->m_Elements.Insert(elements[0], 1);
 
         db.SetRoot("Erkl\xE4rung '99", form);
+        db.SetRoot("ghost", ghost);
         Store(pointer);
         Store(embedded);
         Store(form);
@@ -311,6 +318,10 @@ TEST_F(PtStore, RoundTripKeepsEveryPartOfARecord) {
         PtBase copy;
         ASSERT_EQ(copy.Open(path), PtErrLocked) << "the file stays locked while it is open";
         db.Close();
+        // No row names the record that was never stored.
+        const std::string ghostRows = "SELECT (SELECT count(*) FROM link WHERE target = " + std::to_string(ghostId) +
+                                      ") + (SELECT count(*) FROM root WHERE object = " + std::to_string(ghostId) + ")";
+        EXPECT_EQ(RawCount(path, ghostRows.c_str()), 0);
 
         PtBase again;
         ASSERT_EQ(again.Open(path), PtOk) << again.LastError();
@@ -344,6 +355,7 @@ TEST_F(PtStore, RoundTripKeepsEveryPartOfARecord) {
         EXPECT_EQ(refs2->m_Elements.At(0), set2->m_Elements.At(2));
         EXPECT_EQ(refs2->m_Elements.At(1), set2->m_Elements.At(0));
 
+        EXPECT_EQ(again.GetRoot("ghost"), nullptr);
         EXPECT_EQ(again.FindByClass(ClassIdVerweis1129), std::vector<PtObject*>{form2});
         EXPECT_EQ(again.FindByClass(ClassIdFormularDimension).size(), 4u);  // pointer and three elements
         for (PtObject* o : again.FindByClass(ClassIdFormularDimension)) EXPECT_NE(o->GetId(), ghostId);
@@ -555,7 +567,7 @@ TEST_F(PtStore, BadFilesAreAnsweredNotCrashedOn) {
         {"newer format",
          [&](const std::string& p) {
              ours(p);
-             RawSql(p, "PRAGMA user_version = 3");
+             RawSql(p, "PRAGMA user_version = 4");
              return Guard();
          },
          PtErrVersion},
@@ -597,13 +609,13 @@ TEST_F(PtStore, BadFilesAreAnsweredNotCrashedOn) {
              return Guard();
          },
          PtErrCorrupt},
-        {"unknown class",
+        {"record of an unknown class and no checksum",
          [&](const std::string& p) {
              ours(p);
              RawSql(p, "INSERT INTO object VALUES(100000, 4242, 0, 0, 0, 0, NULL, 0)");
              return Guard();
          },
-         PtErrUnknownClass},
+         PtErrCorrupt},
         {"locked by another connection",
          [&](const std::string& p) {
              ours(p);
@@ -891,6 +903,121 @@ TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
     }
 }
 
+// A return with records of every role: a form with sub-records, a set entry with elements, a
+// root, and a second form that nothing names.
+void MakeReturn(const std::string& path) {
+    PtBase db;
+    ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+    StFormular* form = MakeForm(db, 3, 1.0);
+    StSubObjectMengeEintrag* set = nullptr;
+    ASSERT_EQ(form->GetSubObjectMengeEintrag(set, 1), 0);
+    for (int i = 0; i < 2; ++i) {
+        auto* e = new StFormularDimension(&db);
+        e->SetDouble(PtKindBetrag, 0, 10.0 + i);
+        set->m_Elements.Insert(e, 1);
+        Store(e);
+    }
+    auto* unnamed = new StFormular(&db);
+    unnamed->SetDouble(PtKindBetrag, 0, 5.0);
+    Store(unnamed);
+    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+}
+
+// A record taken out of the file in one valid transaction is refused, not read as one that was
+// never saved, whatever went with it and whatever named it.
+TEST_F(PtStore, ARecordMissingFromTheFileIsRefused) {
+    const std::string path = Path("return.q99");
+    MakeReturn(path);
+    std::vector<int64_t> ids;
+    for (int64_t id = 1; id <= RawCount(path, "SELECT max(id) FROM object"); ++id)
+        if (RawCount(path, ("SELECT count(*) FROM object WHERE id = " + std::to_string(id)).c_str()) == 1)
+            ids.push_back(id);
+    ASSERT_EQ(ids.size(), 8u);  // two forms, three sub-records, an entry, two elements
+    const char* const removals[] = {
+        "DELETE FROM object WHERE id = %1$lld",
+        "DELETE FROM object WHERE id = %1$lld; DELETE FROM value WHERE object = %1$lld",
+        "DELETE FROM object WHERE id = %1$lld; DELETE FROM value WHERE object = %1$lld; "
+        "DELETE FROM link WHERE object = %1$lld",
+    };
+    const std::string damaged = Path("damaged.q99");
+    auto expectRefused = [&](const std::string& what, const std::string& names) {
+        SCOPED_TRACE(what);
+        PtBase db;
+        EXPECT_EQ(db.Open(damaged), PtErrCorrupt) << db.LastError();
+        const std::string& e = db.LastError();
+        EXPECT_TRUE(e.find(names) != std::string::npos || e.find("records were removed") != std::string::npos) << e;
+        EXPECT_EQ(db.ObjectCount(), 0u);
+    };
+    for (int64_t id : ids)
+        for (const char* removal : removals) {
+            fs::copy_file(path, damaged, fs::copy_options::overwrite_existing);
+            char sql[256];
+            std::snprintf(sql, sizeof sql, removal, static_cast<long long>(id));
+            RawSql(damaged, sql);
+            expectRefused(sql, "record #" + std::to_string(id) + " ");
+        }
+    fs::copy_file(path, damaged, fs::copy_options::overwrite_existing);
+    RawSql(damaged, "DELETE FROM object");
+    expectRefused("every record", "record #1 ");
+}
+
+// Format 2 kept links, owners and roots that name records it never wrote, and read them as
+// records that do not exist; it still does, and its next commit drops them.
+TEST_F(PtStore, FormatTwoFileOpensAndIsWrittenInTheCurrentFormat) {
+    const std::string path = Path("return.q99");
+    MakeReturn(path);
+    // The form's second sub-record and the set entry's first element go, as if never written;
+    // the entry's owner goes with its rows, so the entry holds on to nothing.
+    RawSql(path, "DELETE FROM object WHERE id = 3; DELETE FROM value WHERE object = 3; "
+                 "DELETE FROM object WHERE id = 6; DELETE FROM value WHERE object = 6;");
+    MakeFormatTwo(path);
+    std::string want;
+    {
+        PtBase viewer;
+        ASSERT_EQ(viewer.Open(path, PtOpenReadOnly), PtOk) << viewer.LastError();
+        want = Dump(viewer);
+        EXPECT_EQ(Read(viewer).subs, 2u);
+    }
+    {
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        EXPECT_EQ(Dump(db), want);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();  // nothing on the list: the upgrade alone
+    }
+    EXPECT_EQ(RawCount(path, "PRAGMA user_version"), 3);
+    EXPECT_EQ(RawCount(path, "SELECT count(*) FROM link WHERE target NOT IN (SELECT id FROM object)"), 0);
+    PtBase db;
+    ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+    EXPECT_EQ(Dump(db), want);
+}
+
+// A class that no loaded library makes is said only of a record that is as it was written; a
+// class changed by damage is damage.
+TEST_F(PtStore, AnUnknownClassIsSaidOnlyOfARecordAsWritten) {
+    constexpr uint16_t kLater = 4242;  // a class of a library this program has not loaded
+    const std::string path = Path("return.q99");
+    {
+        PtBase::RegisterClass(kLater, [](PtBase* db) { return new PtObject(db, kLater); });
+        PtBase db;
+        ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+        MakeForm(db, 2, 1.0);
+        auto* later = new PtObject(&db, kLater);
+        later->SetDouble(PtKindBetrag, 0, 3.0);
+        Store(later);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+        PtBase::RegisterClass(kLater, nullptr);
+    }
+    {
+        PtBase db;
+        EXPECT_EQ(db.Open(path), PtErrUnknownClass) << db.LastError();
+        EXPECT_NE(db.LastError().find("record #4 is of class 4242"), std::string::npos) << db.LastError();
+    }
+    RawSql(path, "UPDATE object SET class = 4243 WHERE id = 4; UPDATE object SET class = 1131 WHERE id = 2");
+    PtBase db;
+    EXPECT_EQ(db.Open(path), PtErrCorrupt) << db.LastError();
+    EXPECT_NE(db.LastError().find("record #2 does not match its checksum"), std::string::npos) << db.LastError();
+}
+
 // SQLite checks its pages' structure, not what they hold: a changed byte must not become a
 // changed amount.
 TEST_F(PtStore, ByteFlipsOpenUnchangedOrAreRefused) {
@@ -939,8 +1066,8 @@ TEST_F(PtStore, ByteFlipsOpenUnchangedOrAreRefused) {
             EXPECT_EQ((new StFormularDimension(&db))->GetId(), nextId) << "byte " << at << " ^ " << int(mask);
         } else {
             ++refused;
-            EXPECT_TRUE(r == PtErrNotADatabase || r == PtErrSchema || r == PtErrVersion || r == PtErrCorrupt ||
-                        r == PtErrUnknownClass)
+            // A changed class is damage, not a class that no library makes.
+            EXPECT_TRUE(r == PtErrNotADatabase || r == PtErrSchema || r == PtErrVersion || r == PtErrCorrupt)
                 << "byte " << at << " ^ " << int(mask) << ": " << db.LastError();
         }
     }
@@ -968,7 +1095,7 @@ TEST_F(PtStore, FormatOneFileOpensAndIsWrittenInTheCurrentFormat) {
         Store(form);
         ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
     }
-    EXPECT_EQ(RawCount(path, "PRAGMA user_version"), 2);
+    EXPECT_EQ(RawCount(path, "PRAGMA user_version"), 3);
     EXPECT_EQ(RawCount(path, "SELECT count(*) FROM object WHERE checksum IS NULL"), 0);
     {
         PtBase db;
