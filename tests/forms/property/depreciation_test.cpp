@@ -143,6 +143,9 @@ TEST_F(DepreciationTest, BuildingBlocks) {
     year.m_AnschaffungsKosten = 100.2;
     year.m_Zugang = 10;
     EXPECT_EQ(year.CalcAfABemessungsgrundlage(), 111.0);
+    year.m_AnschaffungsKosten = 12345678.01;
+    year.m_Zugang = 0;
+    EXPECT_EQ(year.CalcAfABemessungsgrundlage(), 12345679.0);
 }
 
 TEST_F(DepreciationTest, RatesByMethod) {
