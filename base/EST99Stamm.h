@@ -16,6 +16,9 @@ public:
 
     int ExchangeData(StDataExchange* x) override;
 
+    // Lookups over the tables. A caller reads out only when the answer is 0 and out is not
+    // null: GetKirchgeld answers 0 without a row for a state without brackets.
+
     // The row of the highest threshold that the income exceeds (threshold 0 for an
     // income of 0 or below). 0: found; -1: none, out null.
     int GetAussergewBelastung(EST99SAGB*& out, double income, int familienstand);

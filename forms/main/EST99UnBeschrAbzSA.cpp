@@ -1,5 +1,7 @@
 #include "forms/main/EST99UnBeschrAbzSA.h"
 
+#include <cmath>
+
 EST99UnBeschrAbzSA::EST99UnBeschrAbzSA(PtBase* db) : AfterEveryLoad(new StFormularVerweisDimension(db), 0, 0) {
     Init();
 }
@@ -97,8 +99,8 @@ int EST99UnBeschrAbzSA::IsEmpty() {
 
 double EST99UnBeschrAbzSA::CalcRentenUndDauerndeLasten() {
     const double x = m_RentenAbziehbar * m_RentenGezahlt / 100.0 + m_DauerndeLasten;
-    // A sum below zero or not a number deducts nothing; keeping the earlier total would
-    // report a stale deduction as current once the burdens were corrected.
-    m_GetrSumRentenDauerndeLasten.Gesamt(x >= 0.0 ? x : 0.0);
+    // A sum below zero, infinite or not a number deducts nothing; keeping the earlier total
+    // would report a stale deduction as current once the burdens were corrected.
+    m_GetrSumRentenDauerndeLasten.Gesamt(std::isfinite(x) && x >= 0.0 ? x : 0.0);
     return m_GetrSumRentenDauerndeLasten.Gesamt();
 }

@@ -28,7 +28,8 @@ public:
     int IsEmpty() override;
 
     // The deductible share of the annuities plus the permanent burdens, into the total of
-    // m_GetrSumRentenDauerndeLasten, 0 when it is negative or not a number; returns that total.
+    // m_GetrSumRentenDauerndeLasten, 0 when it is negative, infinite or not a number; returns
+    // that total.
     double CalcRentenUndDauerndeLasten();
 
     double m_KiStZahlung = 0.0;

@@ -65,9 +65,12 @@ PtDate EST99WertEntwicklung::CalcAfAEnde(const EST99Wirtschaftsgut* asset) const
     return PtDate(m_Jahr.year, 12, 31);
 }
 
+// A month outside 1 to 12, as hosts and files may keep, is no month, like 0: the begin
+// counts from January, the end to December, so a year never counts more than twelve.
 short EST99WertEntwicklung::CalcAfAMonate(const PtDate& begin, const PtDate& end) const {
-    const short beginMonth = begin.month ? begin.month : 1;
-    const short endMonth = end.month ? end.month : 12;
+    const auto isMonth = [](int month) { return month >= 1 && month <= 12; };
+    const short beginMonth = isMonth(begin.month) ? begin.month : 1;
+    const short endMonth = isMonth(end.month) ? end.month : 12;
     return static_cast<short>(12 * static_cast<short>(end.year - begin.year) + endMonth - beginMonth + 1);
 }
 

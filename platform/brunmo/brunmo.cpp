@@ -5,6 +5,7 @@
 #include "ptdb/ptstring.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -13,9 +14,10 @@
 
 namespace {
 
-// A scaled value within this relative distance of a whole step counts as on the step:
-// sums of thirds or products such as 25 * 1 * 0.28 land a few ulps off.
-constexpr double kNoise = 1e-9;
+// A scaled value within a few ulps of a whole step counts as on the step: sums of thirds
+// or products such as 25 * 1 * 0.28 land that far off. Any wider and a real pfennig of a
+// large amount would be taken for noise.
+constexpr double kNoise = 64 * DBL_EPSILON;
 
 double Round(double value, int n, bool up) {
     if (!std::isfinite(value)) return value;

@@ -44,6 +44,8 @@ TEST_F(WertPaarTest, CalcDMConvertsPerHundredAndRoundsByMode) {
         {100, 82, 2, 82},  // whole amounts stay
                            // whole
         {0, 81, 1, 0},
+        {10000000.01, 100, 1, 10000001},  // a pfennig of a large amount still rounds up
+        {10000000.01, 100, 2, 10000000},
     };
     EST99NGreWertPaar pair(&db);
     for (const Case& c : cases) {

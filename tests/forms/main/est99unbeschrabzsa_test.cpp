@@ -153,6 +153,7 @@ TEST_F(UnBeschrAbzSATest, OlderAmountsMoveIntoEmptySplitValues) {
 
 TEST_F(UnBeschrAbzSATest, RentenUndDauerndeLasten) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char* what;
         double renten, prozent, lasten;
@@ -165,6 +166,11 @@ TEST_F(UnBeschrAbzSATest, RentenUndDauerndeLasten) {
         {"negative deducts nothing", 0, 0, -50, 80, 60, 0, 0},
         {"NaN deducts nothing", nan, 27, 0, 20, 10, 0, 0},
         {"NaN burdens deduct nothing", 100, 27, nan, 20, 10, 0, 0},
+        {"an overflowing share deducts nothing", 1e300, 1e10, 0, 20, 10, 0, 0},
+        {"an infinite annuity deducts nothing", inf, 29, 0, 20, 10, 0, 0},
+        {"1e308 at 200 per cent deducts nothing", 1e308, 200, 0, 20, 10, 0, 0},
+        {"infinite burdens deduct nothing", 0, 0, inf, 20, 10, 0, 0},
+        {"the largest finite sum stays", 0, 0, 1e308, 20, 10, 1e308, 10},
         {"exactly zero", 0, 0, 0, 80, 60, 0, 0},
     };
     for (const Case& c : cases) {

@@ -431,6 +431,9 @@ TEST_F(AnlageVSumsTest, SurplusAndShares) {
     bebaut->m_Erdgeschoss = 1000;  // not recomputed by the form's calculation
     form->bBERESTV(0);
     EXPECT_EQ(form->m_SummeUeberschuss, 101.0);
+
+    form->m_SummeUeberschuss = 20000000.02;  // the half's pfennig still rounds up
+    EXPECT_EQ(form->BERSummeZurechnung_Stpfl(), 10000001.0);
 }
 
 TEST_F(AnlageVSumsTest, Lines15And16) {

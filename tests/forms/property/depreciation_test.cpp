@@ -143,6 +143,9 @@ TEST_F(DepreciationTest, BuildingBlocks) {
     year.m_AnschaffungsKosten = 100.2;
     year.m_Zugang = 10;
     EXPECT_EQ(year.CalcAfABemessungsgrundlage(), 111.0);
+    year.m_AnschaffungsKosten = 12345678.01;
+    year.m_Zugang = 0;
+    EXPECT_EQ(year.CalcAfABemessungsgrundlage(), 12345679.0);
 }
 
 TEST_F(DepreciationTest, RatesByMethod) {
@@ -457,6 +460,50 @@ TEST_F(YearlyRunTest, ASaleInALaterYearEndsTheMonthsWithTheRecordsYear) {
             }
             previous = &y;
         }
+    }
+}
+
+// Hosts and files keep months outside 1 to 12; such a month of either bound counts as no
+// month, so a year record never counts more than the twelve months of its year.
+TEST_F(YearlyRunTest, AMonthOutsideTheYearCountsAsNoMonth) {
+    EST99WertEntwicklung& y = Year(1999);
+    struct Span {
+        PtDate begin, end;
+        short months;
+    } spans[] = {
+        {D(1, 1, 1999), PtDate(1999, 13, 1), 12},    // 13 before
+        {D(1, 1, 1999), PtDate(1999, 255, 1), 12},   // 255 before
+        {PtDate(1999, 13, 1), D(31, 12, 1999), 12},  // 0 before
+        {PtDate(1999, 255, 1), PtDate(1999, 13, 1), 12},
+        {PtDate(1998, 13, 1), D(31, 3, 1999), 15},
+    };
+    for (const Span& s : spans) {
+        EXPECT_EQ(y.CalcAfAMonate(s.begin, s.end), s.months) << int(s.begin.month) << "-" << int(s.end.month);
+    }
+
+    // Method 1, 50 years, 300000 DM.
+    struct Case {
+        const char* name;
+        PtDate bought, sold;
+        short months;
+        double amount, previous, residual;
+    } cases[] = {
+        {"sold 31.12.1999", D(1, 1, 1999), D(31, 12, 1999), 12, 6000, 0, 294000},
+        {"sold in month 13 (6500 before)", D(1, 1, 1999), PtDate(1999, 13, 1), 12, 6000, 0, 294000},
+        {"sold in month 255 (127500 before)", D(1, 1, 1999), PtDate(1999, 255, 1), 12, 6000, 0, 294000},
+        {"bought in month 13 (nothing before)", PtDate(1999, 13, 1), PtDate(), 12, 6000, 0, 294000},
+        {"bought in month 255 of 1998 (no earlier AfA before)", PtDate(1998, 255, 1), PtDate(), 12, 6000, 294000,
+         288000},
+    };
+    for (const Case& c : cases) {
+        asset->m_AnschaffungsDatum = c.bought;
+        asset->m_VerkauftDatum = c.sold;
+        EST99WertEntwicklung& r = Year(1999, 300000);
+        r.CalcEST99WertEntwicklung(asset.get());
+        EXPECT_EQ(r.m_AfAMonate, c.months) << c.name;
+        EXPECT_EQ(r.m_AfABetrag, c.amount) << c.name;
+        EXPECT_EQ(r.m_RestwertVorjahr, c.previous) << c.name;
+        EXPECT_EQ(r.m_Restwert, c.residual) << c.name;
     }
 }
 
