@@ -7,7 +7,9 @@
 
 class EST99StBBetriebsstaette;
 
-class EST99StBBetriebsstaetteQOnDemand : public OnDemandRef<EST99StBBetriebsstaette> {
+// The establishment holds its municipalities, so it is not complete here: the reference
+// hands out its establishment by the base class.
+class EST99StBBetriebsstaetteQOnDemand : public OnDemandRef<EST99StBBetriebsstaette, FormularDimensionMapBase> {
 public:
     using OnDemandRef::OnDemandRef;
 };

@@ -39,6 +39,8 @@ public:
         return Run(StDataExchange::ActionResetFlags, mask);
     }
 
+    // A reload shows what is stored: input not stored yet is dropped, and a map whose record
+    // was never stored reloads empty. Store first.
     int Refresh() override { return this->m_pObject ? Run(StDataExchange::ActionRefresh) : -1; }
     int LoadAll() override { return this->m_pObject ? Run(StDataExchange::ActionLoadAll) : -1; }
 

@@ -2,6 +2,9 @@
 // Set classes over an element class; each record class's set is a one-line subclass:
 //
 //     class EST99SAGBSet : public SubRecordSet<EST99SAGB> { using SubRecordSet::SubRecordSet; };
+//
+// Their CreateElementMap and CreateDummyElement hand out the element's own class, so the
+// element class must be complete where its set class is defined.
 #include "frame/members.h"
 
 #include <type_traits>
@@ -47,9 +50,9 @@ int NewElement(Set& set, Out*& out, bool append, bool store) {
     return 0;
 }
 
-// The one body of CreateElementMap for every set over sub-records of class E.
-template <class E>
-FormularDimensionMapBase* ElementMapOf(StFormularDimension* record) {
+// The one body of CreateElementMap for every set over records of class E.
+template <class E, class Record>
+E* ElementMapOf(Record* record) {
     if (!record || record->m_Exclusion != 0) return nullptr;
     return MakeOnRecord<E>(record);
 }
@@ -60,17 +63,16 @@ public:
     SubRecordSet() = default;
     explicit SubRecordSet(StSubObjectMengeEintrag* entry) : MapSet(entry) {}
 
-    FormularDimensionMapBase* CreateElementMap(StFormularDimension* record) override {
-        return ElementMapOf<E>(record);
-    }
+    E* CreateElementMap(StFormularDimension* record) override { return ElementMapOf<E>(record); }
 
-    FormularDimensionMapBase* CreateDummyElement() override {
-        FormularDimensionMapBase* out = nullptr;
+    E* CreateDummyElement() override {
         if (m_bNoDummy) return nullptr;
         if (m_bKeyed) {
-            CreateDummyObjectsAllKeys(out, false);
-            return out;
+            FormularDimensionMapBase* made = nullptr;
+            CreateDummyObjectsAllKeys(made, false);
+            return dynamic_cast<E*>(made);  // an element of another class is none
         }
+        E* out = nullptr;
         if (CreateNewElement(out, true, false) == 0 && out) out->CreateDummyObject();
         return out;
     }
@@ -91,10 +93,7 @@ public:
     FormSet() = default;
     explicit FormSet(FormularMengeEintrag* entry) : MapFormularSet(entry) {}
 
-    FormularMapBase* CreateElementMap(StFormular* record) override {
-        if (!record || record->m_Exclusion != 0) return nullptr;
-        return new E(record);
-    }
+    E* CreateElementMap(StFormular* record) override { return ElementMapOf<E>(record); }
 
     int CreateNewElement(FormularMapBase*& out, bool append, bool store) override {
         return NewElement<E>(*this, out, append, store);
@@ -109,19 +108,17 @@ public:
 template <class E>
 class RefSet : public QRefMapSet {
 public:
-    FormularDimensionMapBase* CreateElementMap(StFormularDimension* record) override {
-        return ElementMapOf<E>(record);
-    }
+    E* CreateElementMap(StFormularDimension* record) override { return ElementMapOf<E>(record); }
 };
 
-template <class E>
+// Handed is the class CreateElementMap hands out: the element's own, or the base class for a
+// reference held by a record that the element itself holds (it is not complete there).
+template <class E, class Handed = E>
 class OnDemandRef : public QRefMapOnDemand {
 public:
     OnDemandRef() = default;
     explicit OnDemandRef(StSubObjectMengeEintrag* entry) : QRefMapOnDemand(entry) {}
-    FormularDimensionMapBase* CreateElementMap(StFormularDimension* record) override {
-        return ElementMapOf<E>(record);
-    }
+    Handed* CreateElementMap(StFormularDimension* record) override { return ElementMapOf<E>(record); }
 };
 
 template <class E>

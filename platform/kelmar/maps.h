@@ -63,6 +63,9 @@ public:
     virtual PtString GetMapClassName() = 0;
     virtual int GetMapTyp() = 0;
     virtual DbBase* CreateObject(PtBase* db) = 0;
+    // Reload the members from the record (LoadAll: also every element of the sets below). A
+    // reload shows what is stored: input not stored yet is dropped, and a record that was
+    // never stored reloads empty, so all input to it is lost.
     virtual int Refresh() = 0;
     virtual int LoadAll() = 0;
 

@@ -21,6 +21,8 @@ public:
 
     long GetNum();
     int baseUnget(MapBase* element);
+    // Reload the open elements, or open and reload every element. A reload shows what is
+    // stored: input to an element that was never stored is dropped (it reloads empty).
     int RefreshOpenObjects();
     int LoadAllObjects();
     int StoreOpenObjects();

@@ -265,12 +265,13 @@ TEST_F(KindTest, SetClassesMakeChildren) {
     EST99KindQOnDemand one;
     auto* excluded = new StFormularDimension(&db);
     excluded->m_Exclusion = 1;
-    for (FormularDimensionMapBase* (*make)(StFormularDimension*) :
+    for (EST99Kind* (*make)(StFormularDimension*) :
          {+[](StFormularDimension* r) { return EST99KindSet().CreateElementMap(r); },
           +[](StFormularDimension* r) { return EST99KindQSet().CreateElementMap(r); },
           +[](StFormularDimension* r) { return EST99KindQOnDemand().CreateElementMap(r); }}) {
-        FormularDimensionMapBase* m = make(made->GetObject());
-        EXPECT_NE(dynamic_cast<EST99Kind*>(m), nullptr);
+        EST99Kind* m = make(made->GetObject());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->GetObject(), made->GetObject());
         delete m;
         EXPECT_EQ(make(excluded), nullptr);
     }

@@ -31,17 +31,30 @@
 #include "base/member_table.h"
 
 #include <concepts>
+#include <type_traits>
 
 namespace {
 
+template <class Set>
+using RecordOf = std::conditional_t<std::is_base_of_v<MapFormularSet, Set>, StFormular, StFormularDimension>;
+
+// A host's `E* e = set.CreateElementMap(record);` compiles, and so does `E* e =
+// set.CreateDummyElement();` on a set of sub-records.
 template <class Set, class E>
-concept TypedSet = requires(Set set, E* out) {
+concept TypedSet = requires(Set set, E* out, RecordOf<Set>* record) {
     { set.CreateNewElement(out, true, true) } -> std::same_as<int>;
     { set.baseGet(out, 0L, SeekAbsolute) } -> std::same_as<int>;
-};
+    { set.CreateElementMap(record) } -> std::convertible_to<E*>;
+} && (std::is_base_of_v<MapFormularSet, Set> || requires(Set set) {
+    { set.CreateDummyElement() } -> std::convertible_to<E*>;
+});
 template <class Rows, class E>
 concept TypedRows = requires(Rows rows, E* out) {
     { rows.baseGet(out, 0L, SeekAbsolute) } -> std::same_as<int>;
+};
+template <class Refs, class E>
+concept TypedRefs = requires(Refs refs, StFormularDimension* record) {
+    { refs.CreateElementMap(record) } -> std::convertible_to<E*>;
 };
 
 // Every set class of the module with its element class.
@@ -87,6 +100,12 @@ static_assert(TypedRows<EST99WirtschaftsgutDSet, EST99Wirtschaftsgut>);
 static_assert(TypedRows<EST99WertEntwicklungDSet, EST99WertEntwicklung>);
 static_assert(TypedRows<EST9982abDSet, EST9982ab>);
 static_assert(TypedRows<EST99VWerbungskostenDSet, EST99VWerbungskosten>);
+
+static_assert(TypedRefs<EST99KindQSet, EST99Kind>);
+static_assert(TypedRefs<EST99KindQOnDemand, EST99Kind>);
+// The municipality holding this reference lies inside the establishment, which is not
+// complete there: the reference hands out the base class.
+static_assert(TypedRefs<EST99StBBetriebsstaetteQOnDemand, FormularDimensionMapBase>);
 
 // The calls by base class stay, and a pointer to another element class binds to neither.
 static_assert(TypedSet<EST99AUSSet, FormularMapBase> && TypedSet<EST99KindSet, FormularDimensionMapBase>);
