@@ -125,9 +125,13 @@ void Calculate(EST99Stamm& stamm, EST99StErklAlternative& variant) {
     std::vector<EST99Kind*> children = Children(variant);
     for (EST99Kind* kind : children) kind->CalcEinnahmenDritter(0);
     variant.BerechneKFB(&stamm, 0);
+    // The higher childcare cap goes to the first child with childcare, the lower one to each
+    // further child.
+    unsigned short firstCare = 1;
     for (EST99Kind* kind : children) {
         kind->CalculateABFB();
-        kind->CalculateKinderbetreuungskosten(1);
+        kind->CalculateKinderbetreuungskosten(firstCare);
+        if (kind->m_KndBetAufwendungenBeruecksichtigt > 0) firstCare = 0;
     }
 }
 

@@ -323,9 +323,13 @@ void Return::Calculate() {
     for (EST99Kind* kind : children) kind->CalcEinnahmenDritter(0);
     variant->BerechneKFB(stamm.get(), 0);
     variant->BerechneHFB(stamm.get(), est1a.get());
+    // The higher childcare cap goes to the first child with childcare, the lower one to each
+    // further child.
+    unsigned short firstCare = 1;
     for (EST99Kind* kind : children) {
         kind->CalculateABFB();
-        kind->CalculateKinderbetreuungskosten(1);
+        kind->CalculateKinderbetreuungskosten(firstCare);
+        if (kind->m_KndBetAufwendungenBeruecksichtigt > 0) firstCare = 0;
     }
 
     // ESt 1 A: the deductible annuities and permanent burdens.

@@ -13,11 +13,11 @@ TEST_F(ExampleHost, CreatesCalculatesSavesAndReadsBack) {
     const std::string db = (dir / "return.db").string();
     // Amounts of the sample return: a minor at home in day care, an adult in training with
     // own income living away from home, and a child born in June 1999 (benefit from June,
-    // as the third child).
+    // as the third child; childcare up to the lower cap of a further child: 6 x 2000 / 12).
     const char* rows[] = {
         "Anna     10.05.1990     12          6912.00        3000.00                0.00    3000.00",
         "Ben      15.05.1979     12          6912.00        3000.00             2800.00       0.00",
-        "Clara    15.06.1999      7          4032.00        2100.00                0.00    1200.00",
+        "Clara    15.06.1999      7          4032.00        2100.00                0.00    1000.00",
         "tax payments: 1, 1500.00 DM",
     };
     for (int pass = 0; pass < 2; ++pass) {  // the second run opens the file the first one made
