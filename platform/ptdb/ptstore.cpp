@@ -26,6 +26,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
@@ -954,6 +955,12 @@ struct CloseConnection {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+
+// SQLite follows a symbolic link and keeps the journal beside the file it leads to.
+std::string Resolved(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
+}
 }  // namespace
 
 PtResult PtBase::Create(const std::string& path) {
@@ -1026,10 +1033,10 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
     if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
     // SQLite takes a file too short for its header for an empty database, and answers an
-    // unknown storage format as a plain error. A journal beside the file may put a damaged
-    // header right again, so then SQLite looks first.
+    // unknown storage format as a plain error. A journal beside the file (beside the one a
+    // link leads to) may put a damaged header right again, so then SQLite looks first.
     struct stat journal {};
-    if (::stat((path + "-journal").c_str(), &journal) != 0) {
+    if (::stat((Resolved(path) + "-journal").c_str(), &journal) != 0) {
         unsigned char header[100] = {};
         ssize_t got = -1;
         if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
@@ -1094,7 +1101,7 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
 // roll it back; a read-only one answers "attempt to write a readonly database" on every read.
 PtResult PtBase::FinishInterruptedSave(const std::string& path) {
     struct stat st {};
-    if (::stat((path + "-journal").c_str(), &st) != 0) return PtOk;  // none: nothing to finish
+    if (::stat((Resolved(path) + "-journal").c_str(), &st) != 0) return PtOk;  // none: nothing to finish
     auto firstRead = [](sqlite3* raw) {
         sqlite3_extended_result_codes(raw, 1);
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
