@@ -80,7 +80,9 @@ public:
     PtBase& operator=(const PtBase&) = delete;
 
     // Makes a new, empty database file and binds this database to it. Refuses a path
-    // that exists already (PtErrExists). Only on a database that holds no objects yet.
+    // that exists already (PtErrExists). The file is made under a temporary name in the
+    // same folder and moved into place when complete, so a Create that is cut off leaves
+    // nothing at the path. Only on a database that holds no objects yet.
     PtResult Create(const std::string& path);
     // Binds this database to an existing file and loads all its records, one object per
     // stored record made through the factory of its class. References to records that

@@ -107,6 +107,38 @@ void KillASave(const std::string& path) {
     ASSERT_TRUE(fs::exists(path + "-journal"));
 }
 
+// Every file SQLite opens in this process is named to `s_OnOpen` first: a way to act in the
+// middle of a Create. For a child process only.
+std::function<void(const std::string&)> s_OnOpen;
+sqlite3_vfs* s_RealVfs = nullptr;
+sqlite3_vfs s_ProbeVfs;
+
+int ProbeOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if (name) s_OnOpen(name);
+    return s_RealVfs->xOpen(s_RealVfs, name, file, flags, outFlags);
+}
+
+void ProbeOpens(std::function<void(const std::string&)> onOpen) {
+    s_OnOpen = std::move(onOpen);
+    s_RealVfs = sqlite3_vfs_find(nullptr);
+    s_ProbeVfs = *s_RealVfs;
+    s_ProbeVfs.zName = "open-probe";
+    s_ProbeVfs.xOpen = ProbeOpen;
+    sqlite3_vfs_register(&s_ProbeVfs, 1);
+}
+
+// renameat2 fails in this process as on a file system that cannot move without replacing.
+bool RefuseRenameat2() {
+    sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 // SQLite keeps the journal of an interrupted save beside the file that a link leads to, in
 // another folder here; the link's own folder holds none.
 TEST_F(PtFiles, OpenThroughALinkFinishesAnInterruptedSave) {
@@ -142,6 +174,96 @@ TEST_F(PtFiles, OpenThroughALinkFinishesAnInterruptedSave) {
         ASSERT_EQ(db.Close(), PtOk);
         EXPECT_FALSE(fs::exists(file + "-journal"));
     }
+}
+
+// Killed at any moment of a Create: the path holds nothing or a database that opens, and a
+// Create after one that was cut off makes the file.
+TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
+    const std::string path = Path("return.q99");
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    for (int i = 0; i < 5; ++i) {
+        PtBase db;
+        ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+        ASSERT_EQ(db.Close(), PtOk);
+        fs::remove(path);
+    }
+    const auto createUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count() / 5;
+
+    const int kPoints = 80;
+    int killed = 0, left = 0;
+    for (int i = 0; i < kPoints; ++i) {
+        // From the first microsecond to well past the usual end, closer together early on.
+        const long at = std::lround(std::pow(3.0 * createUs, double(i) / (kPoints - 1)));
+        int status = Forked([&] {
+            signal(SIGALRM, SIG_DFL);
+            itimerval timer{};
+            timer.it_value.tv_sec = at / 1000000;
+            timer.it_value.tv_usec = at % 1000000;
+            setitimer(ITIMER_REAL, &timer, nullptr);
+            PtBase db;
+            return db.Create(path) == PtOk ? 0 : 1;
+        });
+        if (WIFSIGNALED(status))
+            ++killed;
+        else
+            ASSERT_EQ(WEXITSTATUS(status), 0) << "at " << at << " us";
+        PtBase again;
+        if (fs::exists(path)) {
+            ++left;
+            EXPECT_EQ(again.Open(path), PtOk) << "killed at " << at << " us: " << again.LastError();
+            PtBase second;
+            EXPECT_EQ(second.Create(path), PtErrExists);
+        } else {
+            EXPECT_EQ(again.Create(path), PtOk) << "after a Create killed at " << at << " us: " << again.LastError();
+        }
+        ASSERT_EQ(again.Close(), PtOk);
+        fs::remove(path);
+    }
+    EXPECT_GT(killed, kPoints / 4) << "a Create takes about " << createUs << " us here";
+    // What a killed Create leaves is a hidden file of its own name that nothing trips on.
+    for (const std::string& name : Names()) EXPECT_EQ(name.rfind(".return.q99.new-", 0), 0u) << name;
+    std::cout << "[          ] " << killed << " of " << kPoints << " Creates killed; " << left
+              << " left a whole file\n";
+}
+
+// A file that appears at the path while Create makes its own is never replaced, also where the
+// file system cannot refuse to replace when it moves a file.
+TEST_F(PtFiles, CreateNeverReplacesAFileThatAppearsMeanwhile) {
+    const std::string theirs = "another program's file";
+    bool skipped = false;
+    for (bool refuseRename : {false, true})
+        for (bool appears : {false, true}) {
+            SCOPED_TRACE(std::string(refuseRename ? "moved by a link" : "moved") + (appears ? ", file appears" : ""));
+            const std::string path = Path("return.q99");
+            int status = Forked([&] {
+                if (refuseRename && !RefuseRenameat2()) return 77;
+                ProbeOpens([&](const std::string& name) {
+                    if (appears && fs::path(name).filename() != "return.q99") std::ofstream(path) << theirs;
+                });
+                PtBase db;
+                PtResult r = db.Create(path);
+                if (r != (appears ? PtErrExists : PtOk)) return 1;
+                if (appears && db.LastError().find("exists already") == std::string::npos) return 2;
+                return 0;
+            });
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 77) {
+                skipped = true;
+                continue;
+            }
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(Names(), std::set<std::string>{"return.q99"}) << "no temporary file is left";
+            if (appears) {
+                std::ifstream f(path);
+                EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), {}) == theirs) << "the file was replaced";
+            } else {
+                PtBase db;
+                EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
+            }
+            fs::remove(path);
+        }
+    if (skipped) GTEST_SKIP() << "no seccomp filter here to make renameat2 fail";
 }
 
 }  // namespace
