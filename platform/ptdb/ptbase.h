@@ -119,6 +119,7 @@ public:
     std::vector<PtObject*> FindByClass(uint16_t classNumber) const;
 
     size_t ObjectCount() const { return m_Objects.size(); }
+    // What the last call that failed says; a call that succeeds empties it.
     const std::string& LastError() const { return m_LastError; }
 
     // Test hook: called inside Commit's transaction after each record written, with the

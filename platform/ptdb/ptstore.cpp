@@ -187,6 +187,10 @@ PtResult FromSqlite(sqlite3* db, int rc) {
 
 std::string SqliteText(sqlite3* db, int rc) {
     if (rc == SQLITE_READONLY_DBMOVED) return "the file was moved or deleted while it was open";
+    // Every read-write connection locks its file until it is closed.
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+        return "the file is open for writing in another program or in another database of this program; "
+               "close it there first";
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if ((rc & 0xFF) == SQLITE_CONSTRAINT) return "the file is damaged (" + text + ")";
     int sys = db ? sqlite3_system_errno(db) : 0;
@@ -1127,7 +1131,11 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     if (::stat(path.c_str(), &st) != 0) {
         int e = errno;
         if (e == ENOENT || e == ENOTDIR) return Fail(PtErrNotFound, "there is no database file " + Quoted(path));
-        return Fail(e == EACCES ? PtErrReadOnly : PtErrIO, "cannot open " + Quoted(path) + ": " + std::strerror(e));
+        std::string why = std::strerror(e);
+        if (e == EACCES)
+            if (std::string closed = ClosedFolder(path); !closed.empty())
+                why = "no permission to read the folder " + Quoted(closed);
+        return Fail(e == EACCES ? PtErrReadOnly : PtErrIO, "cannot open " + Quoted(path) + ": " + why);
     }
     if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
     if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
@@ -1136,6 +1144,8 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
         got = ::read(fd, header, sizeof header);
         ::close(fd);
+    } else if (errno == EACCES || errno == EPERM) {
+        return Fail(PtErrReadOnly, "cannot open " + Quoted(path) + ": no permission to read this file");
     }
     // SQLite takes a file too short for its header for an empty database, and answers an
     // unknown storage format as a plain error. A journal beside the file (beside the one a
@@ -1169,6 +1179,14 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
         // not when the user saves.
         if (rc == SQLITE_OK && !readOnly && sqlite3_db_readonly(raw, "main") == 1)
             return Fail(PtErrReadOnly, Quoted(path) + " is write-protected; open it read-only to look at it");
+        // Every save keeps its journal beside the file: in a folder that may not be written,
+        // each one would fail.
+        if (const std::string folder = FolderOf(file);
+            rc == SQLITE_OK && !readOnly && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM))
+            return Fail(PtErrReadOnly, "cannot open " + Quoted(path) + " for writing: no permission to write in its folder " +
+                                           Quoted(folder) + ", where each save keeps its journal; open it read-only "
+                                           "to look at it");
         if (rc == SQLITE_OK) rc = Configure(raw, readOnly);
         // Read-write: the exclusive lock taken here stays until Close.
         if (rc == SQLITE_OK) rc = Exec(raw, readOnly ? "BEGIN" : "BEGIN EXCLUSIVE");
@@ -1224,6 +1242,7 @@ PtResult PtBase::Commit() {
     if (!m_pDb) {
         if (m_bClosed) return Fail(PtErrState, "commit: " + Quoted(m_Path) + " is closed");
         PtGetPendingList().Take(this);
+        m_LastError.clear();
         return PtOk;
     }
     if (m_bReadOnly) return Fail(PtErrReadOnly, "commit: " + Quoted(m_Path) + " is open read-only");
@@ -1244,17 +1263,22 @@ PtResult PtBase::Commit() {
 
 PtResult PtBase::Rollback() {
     PtGetPendingList().Take(this);
+    m_LastError.clear();
     return PtOk;
 }
 
 PtResult PtBase::Close() {
     PtGetPendingList().Take(this);
-    if (!m_pDb) return PtOk;
+    if (!m_pDb) {
+        m_LastError.clear();
+        return PtOk;
+    }
     int rc = sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
     m_bClosed = true;
     std::vector<std::pair<int64_t, uint32_t>>().swap(m_Upgrade);
     // Nothing was pending in SQLite, so this does not happen; say so all the same.
-    if (rc != SQLITE_OK) m_LastError = sqlite3_errstr(rc);
-    return rc == SQLITE_OK ? PtOk : PtErrIO;
+    if (rc != SQLITE_OK) return Fail(PtErrIO, sqlite3_errstr(rc));
+    m_LastError.clear();
+    return PtOk;
 }

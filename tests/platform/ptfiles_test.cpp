@@ -92,6 +92,9 @@ int Forked(const std::function<int()>& body, const std::function<void()>& meanwh
     return status;
 }
 
+// Root may do anything; permission cases run as nobody. False where that cannot be.
+bool GiveUpRoot() { return getuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
+
 // A save killed after part of it reached the file: its journal is left hot. A page cache of
 // one page makes the change spill into the file long before the end.
 void KillASave(const std::string& path) {
@@ -264,6 +267,123 @@ TEST_F(PtFiles, CreateNeverReplacesAFileThatAppearsMeanwhile) {
             fs::remove(path);
         }
     if (skipped) GTEST_SKIP() << "no seccomp filter here to make renameat2 fail";
+}
+
+// What a host meets where the file or its folder may not be used, and what the answer says.
+TEST_F(PtFiles, AnswersSayWhatToDo) {
+    if (getuid() == 0) {
+        ASSERT_EQ(chown(m_Dir.c_str(), 65534, 65534), 0);
+    }
+    struct Case {
+        const char* name;
+        std::function<PtResult(PtBase&)> call;
+        PtResult expected;
+        std::vector<std::string> says;
+    };
+    auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
+    const std::string unreadable = Path("unreadable.q99"), shut = Path("shut"), fixed = Path("fixed");
+    const std::string held = Path("held.q99"), free = Path("free.q99");
+    const std::string fixedFolder = (fs::canonical(m_Dir) / "fixed").string();  // as a link resolves
+    const std::vector<Case> cases = {
+        {"a file that may not be read", [&](PtBase& db) { return db.Open(unreadable, PtOpenReadOnly); }, PtErrReadOnly,
+         {quoted(unreadable), "no permission to read this file"}},
+        {"a folder that may not be read", [&](PtBase& db) { return db.Open(shut + "/return.q99"); }, PtErrReadOnly,
+         {"no permission to read the folder " + quoted(shut)}},
+        {"creating in a folder that may not be read", [&](PtBase& db) { return db.Create(shut + "/new.q99"); },
+         PtErrReadOnly, {"no permission to read the folder " + quoted(shut)}},
+        {"creating in a folder that may not be written", [&](PtBase& db) { return db.Create(fixed + "/new.q99"); },
+         PtErrReadOnly, {"no permission to write in the folder " + quoted(fixed)}},
+        {"writing a file in a folder that may not be written",
+         [&](PtBase& db) { return db.Open(fixed + "/return.q99"); }, PtErrReadOnly,
+         {"no permission to write in its folder " + quoted(fixedFolder), "read-only"}},
+        {"... through a link from a folder that may be written", [&](PtBase& db) { return db.Open(Path("link.q99")); },
+         PtErrReadOnly, {"no permission to write in its folder " + quoted(fixedFolder)}},
+        {"... reading it", [&](PtBase& db) { return db.Open(fixed + "/return.q99", PtOpenReadOnly); }, PtOk, {}},
+        {"a link in that folder to a file in one that may be written",
+         [&](PtBase& db) { return db.Open(fixed + "/link.q99"); }, PtOk, {}},
+        {"a file open for writing in another database", [&](PtBase& db) { return db.Open(held); }, PtErrLocked,
+         {quoted(held), "open for writing in another program or in another database of this program"}},
+        {"... reading it", [&](PtBase& db) { return db.Open(held, PtOpenReadOnly); }, PtErrLocked,
+         {"open for writing in another program"}},
+    };
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::string failures;
+    int status = Forked(
+        [&] {
+            close(pipeEnds[0]);
+            if (!GiveUpRoot()) return 77;
+            MakeReturn(unreadable, 1);
+            fs::permissions(unreadable, fs::perms::none);
+            if (access(unreadable.c_str(), R_OK) == 0) return 77;  // still allowed everything
+            for (const std::string& folder : {shut, fixed}) {
+                fs::create_directory(folder);
+                MakeReturn(folder + "/return.q99", 1);
+            }
+            MakeReturn(free, 1);
+            fs::create_symlink(fixed + "/return.q99", Path("link.q99"));
+            fs::create_symlink(free, fixed + "/link.q99");
+            fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_write);
+            fs::permissions(fixed, fs::perms::owner_read | fs::perms::owner_exec);
+            PtBase holder;  // a file is locked from its Create on
+            if (holder.Create(held) != PtOk) return 3;
+
+            std::string report;
+            for (const Case& c : cases) {
+                PtBase db;
+                PtResult r = c.call(db);
+                if (r != c.expected)
+                    report += std::string(c.name) + ": " + PtResultText(r) + ", \"" + db.LastError() + "\"\n";
+                for (const std::string& s : c.says)
+                    if (db.LastError().find(s) == std::string::npos)
+                        report += std::string(c.name) + ": \"" + db.LastError() + "\" does not say " + s + "\n";
+            }
+            fs::permissions(shut, fs::perms::owner_all);
+            fs::permissions(fixed, fs::perms::owner_all);
+            return write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 4;
+        },
+        [&] {
+            close(pipeEnds[1]);
+            char buffer[4096];
+            for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, n);
+            close(pipeEnds[0]);
+        });
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up access rights here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(failures, "");
+}
+
+// LastError tells of the last call that failed: a call that succeeds empties it.
+TEST_F(PtFiles, ACallThatSucceedsClearsTheLastError) {
+    const std::string path = Path("return.q99");
+    MakeReturn(path, 1);
+    struct Case {
+        const char* name;
+        std::function<PtResult(PtBase&)> call;
+        bool onFile;  // also on a database that has a file
+    };
+    const Case cases[] = {
+        {"Create", [&](PtBase& db) { return db.Create(Path("new.q99")); }, false},
+        {"Open", [&](PtBase& db) { return db.Open(path); }, false},
+        {"Commit", [](PtBase& db) { return db.Commit(); }, true},
+        {"Rollback", [](PtBase& db) { return db.Rollback(); }, true},
+        {"Close", [](PtBase& db) { return db.Close(); }, true},
+    };
+    for (bool onFile : {false, true})
+        for (const Case& c : cases) {
+            if (onFile && !c.onFile) continue;
+            SCOPED_TRACE(std::string(c.name) + (onFile ? " on a file" : " in memory"));
+            PtBase db;
+            if (onFile) {
+                ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+            }
+            ASSERT_NE(db.Open(Path("missing.q99")), PtOk);
+            ASSERT_NE(db.LastError(), "");
+            EXPECT_EQ(c.call(db), PtOk) << db.LastError();
+            EXPECT_EQ(db.LastError(), "");
+        }
 }
 
 }  // namespace
