@@ -92,11 +92,15 @@ public:
     PtBase& operator=(const PtBase&) = delete;
 
     // Makes a new, empty database file and binds this database to it. Refuses a path
-    // that exists already (PtErrExists). Only on a database that holds no objects yet.
+    // that exists already (PtErrExists). The file is made under a temporary name in the
+    // same folder and moved into place when complete, so a Create that is cut off leaves
+    // nothing at the path. Only on a database that holds no objects yet.
     PtResult Create(const std::string& path);
     // Binds this database to an existing file and loads all its records, one object per
     // stored record made through the factory of its class. A write-protected file opened
-    // read-write answers PtErrReadOnly at once. Damaged contents, a record that does not match
+    // read-write answers PtErrReadOnly at once, and so does one in a folder that may not be
+    // written (each save keeps its journal there) or one that may not be read. Through a
+    // symbolic link it works on the file the link leads to. Damaged contents, a record that does not match
     // its checksum, a record missing from the file (named by a link, an owner or a root, or
     // missing from the list of records) and a file whose record ids are used up answer
     // PtErrCorrupt. A record of a class that no loaded library makes answers PtErrUnknownClass,
@@ -133,6 +137,7 @@ public:
     std::vector<PtObject*> FindByClass(uint16_t classNumber) const;
 
     size_t ObjectCount() const { return m_Objects.size(); }
+    // What the last call that failed says; a call that succeeds empties it.
     const std::string& LastError() const { return m_LastError; }
 
     // Test hook: called inside Commit's transaction after each record written, with the

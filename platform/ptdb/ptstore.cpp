@@ -28,11 +28,16 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
@@ -194,6 +199,10 @@ PtResult FromSqlite(sqlite3* db, int rc) {
 
 std::string SqliteText(sqlite3* db, int rc) {
     if (rc == SQLITE_READONLY_DBMOVED) return "the file was moved or deleted while it was open";
+    // Every read-write connection locks its file until it is closed.
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+        return "the file is open for writing in another program or in another database of this program; "
+               "close it there first";
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if ((rc & 0xFF) == SQLITE_CONSTRAINT) return "the file is damaged (" + text + ")";
     int sys = db ? sqlite3_system_errno(db) : 0;
@@ -1085,62 +1094,163 @@ struct CloseConnection {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+
+// A connection to `path`; kept even when the open fails, for its message.
+int Connect(const std::string& path, int flags, Connection& db) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, flags, nullptr);
+    db.reset(raw);
+    return rc;
+}
+
+// SQLite follows a symbolic link and keeps the journal beside the file it leads to.
+std::string Resolved(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// The first folder on the way to `path` that this program may not look into, or "".
+std::string ClosedFolder(const std::string& path) {
+    std::filesystem::path walked;
+    for (const auto& part : std::filesystem::path(path).parent_path()) {
+        walked /= part;
+        if (::faccessat(AT_FDCWD, walked.c_str(), X_OK, AT_EACCESS) != 0 && errno == EACCES) return walked.string();
+    }
+    return {};
+}
+
+// A new file beside `path` under a name no other Create uses: its descriptor, or -1 with errno
+// set. It gets the permissions of any new file (mkstemp's would be the owner's only).
+int MakeTemporary(const std::string& path, std::string& name) {
+    static std::atomic<uint64_t> s_Count{0};
+    const std::filesystem::path target(path);
+    std::string stem = "." + target.filename().string();
+    stem.resize(std::min<size_t>(stem.size(), 200));  // the suffix must still fit a file name
+    const uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                          (static_cast<uint64_t>(::getpid()) << 40);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".new-%012llx",
+                      static_cast<unsigned long long>((seed + s_Count++ * 0x9E3779B97F4A7C15ull) & 0xFFFFFFFFFFFFull));
+        name = (target.parent_path() / (stem + suffix)).string();
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// The tables and meta rows of an empty database, written into a new file.
+int WriteEmpty(sqlite3* raw, int64_t nextId) {
+    int rc = Configure(raw, false);
+    // The file is not at its path yet and is deleted whole should this fail: its journal need
+    // not reach the disk. synchronous = FULL has the file itself there at COMMIT.
+    if (rc == SQLITE_OK) rc = Exec(raw, "PRAGMA journal_mode = MEMORY");
+    if (rc == SQLITE_OK) rc = Exec(raw, "BEGIN EXCLUSIVE");
+    if (rc == SQLITE_OK) rc = Exec(raw, kSetApplicationId);
+    if (rc == SQLITE_OK) rc = Exec(raw, kSetFormat);
+    for (const SchemaObject& o : kSchema)
+        if (rc == SQLITE_OK) rc = Exec(raw, o.sql);
+    if (rc == SQLITE_OK) {
+        Stmt meta(raw, "INSERT INTO meta(key, value) VALUES(?, ?)");
+        rc = meta.PrepareResult();
+        if (rc == SQLITE_OK) rc = meta.Reset().Text("application").Text(kApplication).Run();
+        if (rc == SQLITE_OK) rc = meta.Reset().Text("format").Int(kFormat).Run();
+        if (rc == SQLITE_OK) rc = meta.Reset().Text("next_id").Int(nextId).Run();
+        Checksum roots;  // no roots yet
+        roots.Int(nextId);
+        if (rc == SQLITE_OK) rc = meta.Reset().Text("checksum").Int(roots.Value()).Run();
+        if (rc == SQLITE_OK) rc = meta.Reset().Text("records").Int(Checksum().Value()).Run();  // none yet
+    }
+    if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
+    return rc;
+}
+
+// Moves a complete file to `to`, never over a file that is there: 0, or the errno.
+int MoveIntoPlace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    // A file system that cannot refuse to replace: a link is never made over a file either.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+// So that the new name survives a power cut. A folder that cannot be synced still holds the
+// complete file; at worst its name is lost with the cut, as any new file's there would be.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 }  // namespace
 
 PtResult PtBase::Create(const std::string& path) {
     if (PtResult r = CheckFresh("create"); r != PtOk) return r;
     m_Path = path;
-    // O_EXCL claims the name, so an existing file is never taken over.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        int e = errno;
-        std::string why = "cannot create " + Quoted(path) + ": " + std::strerror(e);
-        switch (e) {
-        case EEXIST: return Fail(PtErrExists, Quoted(path) + " exists already");
-        case ENOENT:
-        case ENOTDIR: return Fail(PtErrNotFound, why);
-        case EACCES:
-        case EPERM:
-        case EROFS: return Fail(PtErrReadOnly, why);
-        default: return Fail(PtErrIO, why);
+    const std::string folder = FolderOf(path);
+    auto refused = [&](int e) {
+        if (e == EEXIST) return Fail(PtErrExists, Quoted(path) + " exists already");
+        std::string why = "cannot create " + Quoted(path) + ": ";
+        if (e == EACCES || e == EPERM) {
+            std::string closed = ClosedFolder(path);
+            return Fail(PtErrReadOnly, why + (closed.empty() ? "no permission to write in the folder " + Quoted(folder)
+                                                             : "no permission to read the folder " + Quoted(closed)));
         }
-    }
-    ::close(fd);
+        why += std::strerror(e);
+        if (e == ENOENT || e == ENOTDIR) return Fail(PtErrNotFound, why);
+        return Fail(e == EROFS ? PtErrReadOnly : PtErrIO, why);
+    };
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return refused(EEXIST);
 
-    Connection db;
+    // The file is made whole under a name of its own and then moved into place, so that a
+    // Create cut off at any point leaves nothing at the path.
+    std::string temp;
+    if (int fd = MakeTemporary(path, temp); fd >= 0)
+        ::close(fd);
+    else
+        return refused(errno);
     PtResult r = PtOk;
     try {
-        sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        db.reset(raw);
-        if (rc == SQLITE_OK) rc = Configure(raw, false);
-        if (rc == SQLITE_OK) rc = Exec(raw, "BEGIN EXCLUSIVE");
-        if (rc == SQLITE_OK) rc = Exec(raw, kSetApplicationId);
-        if (rc == SQLITE_OK) rc = Exec(raw, kSetFormat);
-        for (const SchemaObject& o : kSchema)
-            if (rc == SQLITE_OK) rc = Exec(raw, o.sql);
-        if (rc == SQLITE_OK) {
-            Stmt meta(raw, "INSERT INTO meta(key, value) VALUES(?, ?)");
-            rc = meta.PrepareResult();
-            if (rc == SQLITE_OK) rc = meta.Reset().Text("application").Text(kApplication).Run();
-            if (rc == SQLITE_OK) rc = meta.Reset().Text("format").Int(kFormat).Run();
-            if (rc == SQLITE_OK) rc = meta.Reset().Text("next_id").Int(m_nNextId).Run();
-            Checksum roots;  // no roots yet
-            roots.Int(m_nNextId);
-            if (rc == SQLITE_OK) rc = meta.Reset().Text("checksum").Int(roots.Value()).Run();
-            if (rc == SQLITE_OK) rc = meta.Reset().Text("records").Int(Checksum().Value()).Run();  // none yet
-        }
-        if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
-        if (rc != SQLITE_OK) r = Fail(FromSqlite(raw, rc), "cannot create " + Quoted(path) + ": " + SqliteText(raw, rc));
+        // Closed before the move: SQLite names the journal after the path it opened, and
+        // takes a file moved under it for one moved away.
+        Connection db;
+        int rc = Connect(temp, SQLITE_OPEN_READWRITE, db);
+        if (rc == SQLITE_OK) rc = WriteEmpty(db.get(), m_nNextId);
+        if (rc != SQLITE_OK)
+            r = Fail(FromSqlite(db.get(), rc), "cannot create " + Quoted(path) + ": " + SqliteText(db.get(), rc));
     } catch (...) {
         r = Fail(PtErrMemory, "cannot create " + Quoted(path) + ": out of memory");
     }
+    if (r == PtOk)
+        if (int e = MoveIntoPlace(temp, path); e != 0) r = refused(e);
     if (r != PtOk) {
-        db.reset();
-        // The file is ours and half made.
-        ::unlink(path.c_str());
-        ::unlink((path + "-journal").c_str());
+        ::unlink(temp.c_str());
         return r;
+    }
+    SyncFolder(folder);
+
+    // From here on the file is at its path, complete, and may already be another program's:
+    // it stays even if this database cannot have it.
+    Connection db;
+    try {
+        int rc = Connect(path, SQLITE_OPEN_READWRITE, db);
+        sqlite3* raw = db.get();
+        if (rc == SQLITE_OK) rc = Configure(raw, false);
+        // The exclusive lock taken here stays until Close, as after Open.
+        if (rc == SQLITE_OK) rc = Exec(raw, "BEGIN EXCLUSIVE");
+        if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
+        if (rc != SQLITE_OK)
+            return Fail(FromSqlite(raw, rc), "cannot open " + Quoted(path) + " after creating it: " + SqliteText(raw, rc));
+    } catch (...) {
+        return Fail(PtErrMemory, "cannot open " + Quoted(path) + " after creating it: out of memory");
     }
     m_nFormat = kFormat;
     return Attach(db.release(), path, false);
@@ -1153,35 +1263,40 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     if (::stat(path.c_str(), &st) != 0) {
         int e = errno;
         if (e == ENOENT || e == ENOTDIR) return Fail(PtErrNotFound, "there is no database file " + Quoted(path));
-        return Fail(e == EACCES ? PtErrReadOnly : PtErrIO, "cannot open " + Quoted(path) + ": " + std::strerror(e));
+        std::string why = std::strerror(e);
+        if (e == EACCES)
+            if (std::string closed = ClosedFolder(path); !closed.empty())
+                why = "no permission to read the folder " + Quoted(closed);
+        return Fail(e == EACCES ? PtErrReadOnly : PtErrIO, "cannot open " + Quoted(path) + ": " + why);
     }
     if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
     if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
+    unsigned char header[100] = {};
+    ssize_t got = -1;
+    if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        got = ::read(fd, header, sizeof header);
+        ::close(fd);
+    } else if (errno == EACCES || errno == EPERM) {
+        return Fail(PtErrReadOnly, "cannot open " + Quoted(path) + ": no permission to read this file");
+    }
     // SQLite takes a file too short for its header for an empty database, and answers an
-    // unknown storage format as a plain error. A journal beside the file may put a damaged
-    // header right again, so then SQLite looks first.
+    // unknown storage format as a plain error. A journal beside the file (beside the one a
+    // link leads to) may put a damaged header right again, so then SQLite looks first.
+    const std::string file = Resolved(path);
     struct stat journal {};
-    if (::stat((path + "-journal").c_str(), &journal) != 0) {
-        unsigned char header[100] = {};
-        ssize_t got = -1;
-        if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-            got = ::read(fd, header, sizeof header);
-            ::close(fd);
-        }
-        if (got >= 0) {
-            if (got < static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
-                return Fail(PtErrNotADatabase, Quoted(path) + " is not a database");
-            // The file format versions (1: rollback journal, as this program writes; a higher
-            // write version makes SQLite open the file read-only), the schema format number
-            // (big-endian at offset 44, SQLite knows 0 to 4) and the text encoding (at 56,
-            // UTF-8 as written here; another one fails only when a commit parses the schema).
-            auto big = [&](int at) {
-                return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
-                       header[at + 3];
-            };
-            if (header[18] != 1 || header[19] != 1 || big(44) > 4 || big(56) != 1)
-                return Fail(PtErrVersion, Quoted(path) + " is stored in a format this program does not read");
-        }
+    if (got >= 0 && ::stat((file + "-journal").c_str(), &journal) != 0) {
+        if (got < static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+            return Fail(PtErrNotADatabase, Quoted(path) + " is not a database");
+        // The file format versions (1: rollback journal, as this program writes; a higher
+        // write version makes SQLite open the file read-only), the schema format number
+        // (big-endian at offset 44, SQLite knows 0 to 4) and the text encoding (at 56,
+        // UTF-8 as written here; another one fails only when a commit parses the schema).
+        auto big = [&](int at) {
+            return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+                   header[at + 3];
+        };
+        if (header[18] != 1 || header[19] != 1 || big(44) > 4 || big(56) != 1)
+            return Fail(PtErrVersion, Quoted(path) + " is stored in a format this program does not read");
     }
 
     const bool readOnly = mode == PtOpenReadOnly;
@@ -1190,14 +1305,20 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     Connection db;
     PtResult r = PtOk;
     try {
-        sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
-                                 nullptr);
-        db.reset(raw);
+        int rc = Connect(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, db);
+        sqlite3* raw = db.get();
         // SQLite quietly opens a write-protected file read-only; the host should know now,
         // not when the user saves.
         if (rc == SQLITE_OK && !readOnly && sqlite3_db_readonly(raw, "main") == 1)
             return Fail(PtErrReadOnly, Quoted(path) + " is write-protected; open it read-only to look at it");
+        // Every save keeps its journal beside the file: in a folder that may not be written,
+        // each one would fail.
+        if (const std::string folder = FolderOf(file);
+            rc == SQLITE_OK && !readOnly && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM))
+            return Fail(PtErrReadOnly, "cannot open " + Quoted(path) + " for writing: no permission to write in its folder " +
+                                           Quoted(folder) + ", where each save keeps its journal; open it read-only "
+                                           "to look at it");
         if (rc == SQLITE_OK) rc = Configure(raw, readOnly);
         // Read-write: the exclusive lock taken here stays until Close.
         if (rc == SQLITE_OK) rc = Exec(raw, readOnly ? "BEGIN" : "BEGIN EXCLUSIVE");
@@ -1226,24 +1347,22 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
 // roll it back; a read-only one answers "attempt to write a readonly database" on every read.
 PtResult PtBase::FinishInterruptedSave(const std::string& path) {
     struct stat st {};
-    if (::stat((path + "-journal").c_str(), &st) != 0) return PtOk;  // none: nothing to finish
+    if (::stat((Resolved(path) + "-journal").c_str(), &st) != 0) return PtOk;  // none: nothing to finish
     auto firstRead = [](sqlite3* raw) {
         sqlite3_extended_result_codes(raw, 1);
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
         return Exec(raw, "PRAGMA user_version");
     };
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    Connection viewer(raw);
-    if (rc == SQLITE_OK) rc = firstRead(raw);
+    Connection viewer;
+    int rc = Connect(path, SQLITE_OPEN_READONLY, viewer);
+    if (rc == SQLITE_OK) rc = firstRead(viewer.get());
     viewer.reset();
     if (rc != SQLITE_READONLY_ROLLBACK) return PtOk;  // the load says what else is wrong
 
-    raw = nullptr;
-    rc = sqlite3_open_v2(SqlPath(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Connection editor(raw);
-    if (rc == SQLITE_OK && sqlite3_db_readonly(raw, "main") == 1) rc = SQLITE_READONLY;
-    if (rc == SQLITE_OK) rc = firstRead(raw);  // rolls the unfinished save back
+    Connection editor;
+    rc = Connect(path, SQLITE_OPEN_READWRITE, editor);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(editor.get(), "main") == 1) rc = SQLITE_READONLY;
+    if (rc == SQLITE_OK) rc = firstRead(editor.get());  // rolls the unfinished save back
     editor.reset();
     if (rc == SQLITE_OK) return PtOk;
     return Fail(PtErrUnfinished, Quoted(path) + " holds a save that was interrupted; it goes back to the last "
@@ -1255,6 +1374,7 @@ PtResult PtBase::Commit() {
     if (!m_pDb) {
         if (m_bClosed) return Fail(PtErrState, "commit: " + Quoted(m_Path) + " is closed");
         PtGetPendingList().Take(this);
+        m_LastError.clear();
         return PtOk;
     }
     if (m_bReadOnly) return Fail(PtErrReadOnly, "commit: " + Quoted(m_Path) + " is open read-only");
@@ -1272,17 +1392,22 @@ PtResult PtBase::Commit() {
 
 PtResult PtBase::Rollback() {
     PtGetPendingList().Take(this);
+    m_LastError.clear();
     return PtOk;
 }
 
 PtResult PtBase::Close() {
     PtGetPendingList().Take(this);
-    if (!m_pDb) return PtOk;
+    if (!m_pDb) {
+        m_LastError.clear();
+        return PtOk;
+    }
     int rc = sqlite3_close_v2(m_pDb);
     m_pDb = nullptr;
     m_bClosed = true;
     std::vector<std::pair<int64_t, uint32_t>>().swap(m_Upgrade);
     // Nothing was pending in SQLite, so this does not happen; say so all the same.
-    if (rc != SQLITE_OK) m_LastError = sqlite3_errstr(rc);
-    return rc == SQLITE_OK ? PtOk : PtErrIO;
+    if (rc != SQLITE_OK) return Fail(PtErrIO, sqlite3_errstr(rc));
+    m_LastError.clear();
+    return PtOk;
 }

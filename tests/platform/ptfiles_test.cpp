@@ -1,0 +1,389 @@
+// How a database meets its file on disk: links, permissions, locks and a Create cut off.
+#include "kelmar/records.h"
+#include "ptdb/ptbase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <set>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PtFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string dir = (fs::temp_directory_path() / "ptfiles-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        m_Dir = dir;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_Dir, ec);
+    }
+    std::string Path(const std::string& name) const { return (fs::path(m_Dir) / name).string(); }
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_Dir)) names.insert(e.path().filename().string());
+        return names;
+    }
+
+    std::string m_Dir;
+};
+
+// A return of one form with `subs` sub-records, every amount 1, committed.
+void MakeReturn(const std::string& path, int subs) {
+    PtBase db;
+    ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+    auto* form = new StFormular(&db);
+    form->SetDouble(PtKindBetrag, 0, 1.0);
+    for (int k = 0; k < subs; ++k) {
+        auto* sub = new StFormularDimension(&db);
+        sub->m_DimensionNr = k + 1;
+        sub->SetDouble(PtKindBetrag, 0, 1.0);
+        sub->SetString(0, PtString(std::string(200, 'a' + k % 26)));
+        form->m_SubRecords.Insert(sub, 1);
+        PtGetPendingList().Append(sub);
+    }
+    PtGetPendingList().Append(form);
+    db.SetRoot("return", form);
+    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+}
+
+std::set<double> Amounts(PtBase& db) {
+    std::set<double> amounts;
+    if (PtObject* form = db.GetRoot("return")) {
+        amounts.insert(form->GetDouble(PtKindBetrag, 0));
+        for (PtObject* sub : form->m_SubRecords.Items()) amounts.insert(sub->GetDouble(PtKindBetrag, 0));
+    }
+    return amounts;
+}
+
+// The exit status of `body` run in a child process; `meanwhile` runs here before the wait.
+int Forked(const std::function<int()>& body, const std::function<void()>& meanwhile = {}) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int code = 99;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    if (meanwhile) meanwhile();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// Root may do anything; permission cases run as nobody. False where that cannot be.
+bool GiveUpRoot() { return getuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
+
+// A save killed after part of it reached the file: its journal is left hot. A page cache of
+// one page makes the change spill into the file long before the end.
+void KillASave(const std::string& path) {
+    int status = Forked([&] {
+        sqlite3* raw = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(raw, "PRAGMA cache_size = 1; BEGIN; PRAGMA user_version = 7; UPDATE value SET num = 7",
+                         nullptr, nullptr, nullptr) == SQLITE_OK)
+            kill(getpid(), SIGKILL);
+        return 1;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(path + "-journal"));
+}
+
+// Every file SQLite opens in this process is named to `s_OnOpen` first: a way to act in the
+// middle of a Create. For a child process only.
+std::function<void(const std::string&)> s_OnOpen;
+sqlite3_vfs* s_RealVfs = nullptr;
+sqlite3_vfs s_ProbeVfs;
+
+int ProbeOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if (name) s_OnOpen(name);
+    return s_RealVfs->xOpen(s_RealVfs, name, file, flags, outFlags);
+}
+
+void ProbeOpens(std::function<void(const std::string&)> onOpen) {
+    s_OnOpen = std::move(onOpen);
+    s_RealVfs = sqlite3_vfs_find(nullptr);
+    s_ProbeVfs = *s_RealVfs;
+    s_ProbeVfs.zName = "open-probe";
+    s_ProbeVfs.xOpen = ProbeOpen;
+    sqlite3_vfs_register(&s_ProbeVfs, 1);
+}
+
+// renameat2 fails in this process as on a file system that cannot move without replacing.
+bool RefuseRenameat2() {
+    sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// SQLite keeps the journal of an interrupted save beside the file that a link leads to, in
+// another folder here; the link's own folder holds none.
+TEST_F(PtFiles, OpenThroughALinkFinishesAnInterruptedSave) {
+    struct Case {
+        const char* name;
+        PtOpenMode mode;
+        bool headerHalfWritten;  // the save had written part of page 1, which its journal puts right
+    };
+    const Case cases[] = {
+        {"read-only", PtOpenReadOnly, false},
+        {"read-only-header", PtOpenReadOnly, true},
+        {"read-write-header", PtOpenReadWrite, true},
+    };
+    fs::create_directory(Path("files"));
+    fs::create_directory(Path("links"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("files/" + std::string(c.name));
+        const std::string link = Path("links/" + std::string(c.name));
+        MakeReturn(file, 40);
+        KillASave(file);
+        if (c.headerHalfWritten) {
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(59);
+            f.put(2);  // the text encoding: UTF-16le
+        }
+        fs::create_symlink(fs::path("..") / "files" / c.name, link);
+
+        PtBase db;
+        ASSERT_EQ(db.Open(link, c.mode), PtOk) << db.LastError();
+        EXPECT_EQ(Amounts(db), std::set<double>{1.0}) << "the last completed save";
+        EXPECT_EQ(db.ObjectCount(), 41u);
+        ASSERT_EQ(db.Close(), PtOk);
+        EXPECT_FALSE(fs::exists(file + "-journal"));
+    }
+}
+
+// Killed at any moment of a Create: the path holds nothing or a database that opens, and a
+// Create after one that was cut off makes the file.
+TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
+    const std::string path = Path("return.q99");
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    for (int i = 0; i < 5; ++i) {
+        PtBase db;
+        ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+        ASSERT_EQ(db.Close(), PtOk);
+        fs::remove(path);
+    }
+    const auto createUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count() / 5;
+
+    const int kPoints = 80;
+    int killed = 0, left = 0;
+    for (int i = 0; i < kPoints; ++i) {
+        // From the first microsecond to well past the usual end, closer together early on.
+        const long at = std::lround(std::pow(3.0 * createUs, double(i) / (kPoints - 1)));
+        int status = Forked([&] {
+            signal(SIGALRM, SIG_DFL);
+            itimerval timer{};
+            timer.it_value.tv_sec = at / 1000000;
+            timer.it_value.tv_usec = at % 1000000;
+            setitimer(ITIMER_REAL, &timer, nullptr);
+            PtBase db;
+            return db.Create(path) == PtOk ? 0 : 1;
+        });
+        if (WIFSIGNALED(status))
+            ++killed;
+        else
+            ASSERT_EQ(WEXITSTATUS(status), 0) << "at " << at << " us";
+        PtBase again;
+        if (fs::exists(path)) {
+            ++left;
+            EXPECT_EQ(again.Open(path), PtOk) << "killed at " << at << " us: " << again.LastError();
+            PtBase second;
+            EXPECT_EQ(second.Create(path), PtErrExists);
+        } else {
+            EXPECT_EQ(again.Create(path), PtOk) << "after a Create killed at " << at << " us: " << again.LastError();
+        }
+        ASSERT_EQ(again.Close(), PtOk);
+        fs::remove(path);
+    }
+    EXPECT_GT(killed, kPoints / 4) << "a Create takes about " << createUs << " us here";
+    // What a killed Create leaves is a hidden file of its own name that nothing trips on.
+    for (const std::string& name : Names()) EXPECT_EQ(name.rfind(".return.q99.new-", 0), 0u) << name;
+    std::cout << "[          ] " << killed << " of " << kPoints << " Creates killed; " << left
+              << " left a whole file\n";
+}
+
+// A file that appears at the path while Create makes its own is never replaced, also where the
+// file system cannot refuse to replace when it moves a file.
+TEST_F(PtFiles, CreateNeverReplacesAFileThatAppearsMeanwhile) {
+    const std::string theirs = "another program's file";
+    bool skipped = false;
+    for (bool refuseRename : {false, true})
+        for (bool appears : {false, true}) {
+            SCOPED_TRACE(std::string(refuseRename ? "moved by a link" : "moved") + (appears ? ", file appears" : ""));
+            const std::string path = Path("return.q99");
+            int status = Forked([&] {
+                if (refuseRename && !RefuseRenameat2()) return 77;
+                ProbeOpens([&](const std::string& name) {
+                    if (appears && fs::path(name).filename() != "return.q99") std::ofstream(path) << theirs;
+                });
+                PtBase db;
+                PtResult r = db.Create(path);
+                if (r != (appears ? PtErrExists : PtOk)) return 1;
+                if (appears && db.LastError().find("exists already") == std::string::npos) return 2;
+                return 0;
+            });
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 77) {
+                skipped = true;
+                continue;
+            }
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(Names(), std::set<std::string>{"return.q99"}) << "no temporary file is left";
+            if (appears) {
+                std::ifstream f(path);
+                EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), {}) == theirs) << "the file was replaced";
+            } else {
+                PtBase db;
+                EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
+            }
+            fs::remove(path);
+        }
+    if (skipped) GTEST_SKIP() << "no seccomp filter here to make renameat2 fail";
+}
+
+// What a host meets where the file or its folder may not be used, and what the answer says.
+TEST_F(PtFiles, AnswersSayWhatToDo) {
+    if (getuid() == 0) {
+        ASSERT_EQ(chown(m_Dir.c_str(), 65534, 65534), 0);
+    }
+    struct Case {
+        const char* name;
+        std::function<PtResult(PtBase&)> call;
+        PtResult expected;
+        std::vector<std::string> says;
+    };
+    auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
+    const std::string unreadable = Path("unreadable.q99"), shut = Path("shut"), fixed = Path("fixed");
+    const std::string held = Path("held.q99"), free = Path("free.q99");
+    const std::string fixedFolder = (fs::canonical(m_Dir) / "fixed").string();  // as a link resolves
+    const std::vector<Case> cases = {
+        {"a file that may not be read", [&](PtBase& db) { return db.Open(unreadable, PtOpenReadOnly); }, PtErrReadOnly,
+         {quoted(unreadable), "no permission to read this file"}},
+        {"a folder that may not be read", [&](PtBase& db) { return db.Open(shut + "/return.q99"); }, PtErrReadOnly,
+         {"no permission to read the folder " + quoted(shut)}},
+        {"creating in a folder that may not be read", [&](PtBase& db) { return db.Create(shut + "/new.q99"); },
+         PtErrReadOnly, {"no permission to read the folder " + quoted(shut)}},
+        {"creating in a folder that may not be written", [&](PtBase& db) { return db.Create(fixed + "/new.q99"); },
+         PtErrReadOnly, {"no permission to write in the folder " + quoted(fixed)}},
+        {"writing a file in a folder that may not be written",
+         [&](PtBase& db) { return db.Open(fixed + "/return.q99"); }, PtErrReadOnly,
+         {"no permission to write in its folder " + quoted(fixedFolder), "read-only"}},
+        {"... through a link from a folder that may be written", [&](PtBase& db) { return db.Open(Path("link.q99")); },
+         PtErrReadOnly, {"no permission to write in its folder " + quoted(fixedFolder)}},
+        {"... reading it", [&](PtBase& db) { return db.Open(fixed + "/return.q99", PtOpenReadOnly); }, PtOk, {}},
+        {"a link in that folder to a file in one that may be written",
+         [&](PtBase& db) { return db.Open(fixed + "/link.q99"); }, PtOk, {}},
+        {"a file open for writing in another database", [&](PtBase& db) { return db.Open(held); }, PtErrLocked,
+         {quoted(held), "open for writing in another program or in another database of this program"}},
+        {"... reading it", [&](PtBase& db) { return db.Open(held, PtOpenReadOnly); }, PtErrLocked,
+         {"open for writing in another program"}},
+    };
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::string failures;
+    int status = Forked(
+        [&] {
+            close(pipeEnds[0]);
+            if (!GiveUpRoot()) return 77;
+            MakeReturn(unreadable, 1);
+            fs::permissions(unreadable, fs::perms::none);
+            if (access(unreadable.c_str(), R_OK) == 0) return 77;  // still allowed everything
+            for (const std::string& folder : {shut, fixed}) {
+                fs::create_directory(folder);
+                MakeReturn(folder + "/return.q99", 1);
+            }
+            MakeReturn(free, 1);
+            fs::create_symlink(fixed + "/return.q99", Path("link.q99"));
+            fs::create_symlink(free, fixed + "/link.q99");
+            fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_write);
+            fs::permissions(fixed, fs::perms::owner_read | fs::perms::owner_exec);
+            PtBase holder;  // a file is locked from its Create on
+            if (holder.Create(held) != PtOk) return 3;
+
+            std::string report;
+            for (const Case& c : cases) {
+                PtBase db;
+                PtResult r = c.call(db);
+                if (r != c.expected)
+                    report += std::string(c.name) + ": " + PtResultText(r) + ", \"" + db.LastError() + "\"\n";
+                for (const std::string& s : c.says)
+                    if (db.LastError().find(s) == std::string::npos)
+                        report += std::string(c.name) + ": \"" + db.LastError() + "\" does not say " + s + "\n";
+            }
+            fs::permissions(shut, fs::perms::owner_all);
+            fs::permissions(fixed, fs::perms::owner_all);
+            return write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 4;
+        },
+        [&] {
+            close(pipeEnds[1]);
+            char buffer[4096];
+            for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, n);
+            close(pipeEnds[0]);
+        });
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up access rights here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(failures, "");
+}
+
+// LastError tells of the last call that failed: a call that succeeds empties it.
+TEST_F(PtFiles, ACallThatSucceedsClearsTheLastError) {
+    const std::string path = Path("return.q99");
+    MakeReturn(path, 1);
+    struct Case {
+        const char* name;
+        std::function<PtResult(PtBase&)> call;
+        bool onFile;  // also on a database that has a file
+    };
+    const Case cases[] = {
+        {"Create", [&](PtBase& db) { return db.Create(Path("new.q99")); }, false},
+        {"Open", [&](PtBase& db) { return db.Open(path); }, false},
+        {"Commit", [](PtBase& db) { return db.Commit(); }, true},
+        {"Rollback", [](PtBase& db) { return db.Rollback(); }, true},
+        {"Close", [](PtBase& db) { return db.Close(); }, true},
+    };
+    for (bool onFile : {false, true})
+        for (const Case& c : cases) {
+            if (onFile && !c.onFile) continue;
+            SCOPED_TRACE(std::string(c.name) + (onFile ? " on a file" : " in memory"));
+            PtBase db;
+            if (onFile) {
+                ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+            }
+            ASSERT_NE(db.Open(Path("missing.q99")), PtOk);
+            ASSERT_NE(db.LastError(), "");
+            EXPECT_EQ(c.call(db), PtOk) << db.LastError();
+            EXPECT_EQ(db.LastError(), "");
+        }
+}
+
+}  // namespace
