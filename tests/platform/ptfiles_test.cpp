@@ -2,6 +2,8 @@
 #include "kelmar/records.h"
 #include "ptdb/ptbase.h"
 
+#include "tempfolder.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -26,26 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PtFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "ptfiles-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        m_Dir = dir;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_Dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (fs::path(m_Dir) / name).string(); }
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_Dir)) names.insert(e.path().filename().string());
-        return names;
-    }
-
-    std::string m_Dir;
-};
+using PtFiles = TempFolderTest;
 
 // A return of one form with `subs` sub-records, every amount 1, committed.
 void MakeReturn(const std::string& path, int subs) {
@@ -75,30 +58,13 @@ std::set<double> Amounts(PtBase& db) {
     return amounts;
 }
 
-// The exit status of `body` run in a child process; `meanwhile` runs here before the wait.
-int Forked(const std::function<int()>& body, const std::function<void()>& meanwhile = {}) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int code = 99;
-        try {
-            code = body();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    if (meanwhile) meanwhile();
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
-
 // Root may do anything; permission cases run as nobody. False where that cannot be.
 bool GiveUpRoot() { return getuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
 
 // A save killed after part of it reached the file: its journal is left hot. A page cache of
 // one page makes the change spill into the file long before the end.
 void KillASave(const std::string& path) {
-    int status = Forked([&] {
+    int status = InChild([&] {
         sqlite3* raw = nullptr;
         if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
             sqlite3_exec(raw, "PRAGMA cache_size = 1; BEGIN; PRAGMA user_version = 7; UPDATE value SET num = 7",
@@ -198,7 +164,7 @@ TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
     for (int i = 0; i < kPoints; ++i) {
         // From the first microsecond to well past the usual end, closer together early on.
         const long at = std::lround(std::pow(3.0 * createUs, double(i) / (kPoints - 1)));
-        int status = Forked([&] {
+        int status = InChild([&] {
             signal(SIGALRM, SIG_DFL);
             itimerval timer{};
             timer.it_value.tv_sec = at / 1000000;
@@ -239,7 +205,7 @@ TEST_F(PtFiles, CreateNeverReplacesAFileThatAppearsMeanwhile) {
         for (bool appears : {false, true}) {
             SCOPED_TRACE(std::string(refuseRename ? "moved by a link" : "moved") + (appears ? ", file appears" : ""));
             const std::string path = Path("return.q99");
-            int status = Forked([&] {
+            int status = InChild([&] {
                 if (refuseRename && !RefuseRenameat2()) return 77;
                 ProbeOpens([&](const std::string& name) {
                     if (appears && fs::path(name).filename() != "return.q99") std::ofstream(path) << theirs;
@@ -310,7 +276,7 @@ TEST_F(PtFiles, AnswersSayWhatToDo) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     std::string failures;
-    int status = Forked(
+    int status = InChild(
         [&] {
             close(pipeEnds[0]);
             if (!GiveUpRoot()) return 77;
@@ -343,7 +309,7 @@ TEST_F(PtFiles, AnswersSayWhatToDo) {
             fs::permissions(fixed, fs::perms::owner_all);
             return write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 4;
         },
-        [&] {
+        [&](pid_t) {
             close(pipeEnds[1]);
             char buffer[4096];
             for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, n);

@@ -1,6 +1,8 @@
 #include "kelmar/records.h"
 #include "ptdb/ptbase.h"
 
+#include "tempfolder.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -24,21 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PtStore : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "ptstore-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        m_Dir = dir;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_Dir, ec);
-    }
-    std::string Path(const char* name) const { return (fs::path(m_Dir) / name).string(); }
-
-    std::string m_Dir;
-};
+using PtStore = TempFolderTest;
 
 void Store(PtObject* o) { PtGetPendingList().Append(o); }
 
@@ -197,23 +185,6 @@ void MakeFormatOne(const std::string& path) {
 void MakeFormatTwo(const std::string& path) {
     RawSql(path, "DELETE FROM meta WHERE key = 'records'; UPDATE meta SET value = 2 WHERE key = 'format'; "
                  "PRAGMA user_version = 2;");
-}
-
-// Runs `body` in a child process; `meanwhile` runs in the parent before it waits.
-int InChild(const std::function<int()>& body, const std::function<void(pid_t)>& meanwhile = {}) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        int code = 99;
-        try {
-            code = body();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    if (meanwhile) meanwhile(pid);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
 }
 
 // Opens a file of MakeFile, makes every amount 2, adds `added` sub-records and commits, the
