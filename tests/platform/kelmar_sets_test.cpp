@@ -390,6 +390,41 @@ TEST_F(SetTest, SetOperationsReachOnlyOpenElements) {
     EXPECT_EQ(open->GetMapFlags("m_Betrag"), MapFlags());
 }
 
+// A set holds the records of one database: one of another would be left dangling when that
+// database goes first, and no commit could write the link to it.
+TEST_F(SetTest, ASetRefusesRecordsOfAnotherDatabase) {
+    AddRecord(1, 0);
+    const int live = TestDim::s_Live;
+    auto other = std::make_unique<PtBase>();
+    {
+        TestDimSet bound(entry);
+        EXPECT_EQ(bound.Append(new TestDim(other.get())), -1);  // kept and freed by the set all the same
+        EXPECT_EQ(bound.GetNum(), 1);
+
+        auto* holder = new StFormularVerweisDimension(&db);
+        StSubObjectMengeEintrag* refsEntry = nullptr;
+        ASSERT_EQ(ST_GetSubObjectMengeEintrag(holder, holder->m_OnDemand, refsEntry, 0, &db), 0);
+        TestDimQSet refs;
+        refs.ChangeSetEintrag(refsEntry);
+        auto* foreign = new StFormularDimension(other.get());
+        EXPECT_EQ(refs.AddReference(foreign), -1);
+        EXPECT_EQ(refs.AddReference(records[0]), 0);
+        TestDimQOnDemand one;
+        one.ChangeOnDemandEintrag(refsEntry);
+        EXPECT_EQ(one.SetReference(foreign), -1);
+        EXPECT_EQ(refs.GetNum(), 1);
+
+        // Unbound, the set takes the database of what is appended first.
+        TestDimSet local;
+        EXPECT_EQ(local.Append(new TestDim(other.get())), 0);
+        EXPECT_EQ(local.Append(new TestDim(&db)), -1);
+        EXPECT_EQ(local.GetNum(), 1);
+        other.reset();
+        EXPECT_EQ(local.GetNum(), 0);
+    }
+    EXPECT_EQ(TestDim::s_Live, live);
+}
+
 TEST_F(SetTest, ReferencesMapRecordsHeldElsewhereInTheirOwnOrder) {
     AddRecord(1, 0);
     AddRecord(2, 1);
