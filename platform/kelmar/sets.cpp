@@ -40,6 +40,8 @@ MapBase* ElementOf(Set& set, PtObject* record) {
     return r ? set.CreateElementMap(r) : nullptr;
 }
 
+bool InBase(const PtObject* r, const PtBase* db) { return r && r->GetBase() == db; }
+
 bool Equals(const MapQuery::Value* v, int want) {
     if (!v) return false;
     if (auto* i = std::get_if<int>(&v->m_Value)) return *i == want;
@@ -54,15 +56,13 @@ bool Equals(const MapQuery::Value* v, int want) {
 MapSetCore::~MapSetCore() = default;
 
 void MapSetCore::ReleaseBase(PtBase* db) {
-    auto gone = [db](const PtObject* r) { return r && r->GetBase() == db; };
-    if (gone(m_pEntry) || gone(m_pCurrent)) Bind(gone(m_pEntry) ? nullptr : m_pEntry);
+    if (InBase(m_pEntry, db) || InBase(m_pCurrent, db)) Bind(InBase(m_pEntry, db) ? nullptr : m_pEntry);
     Forget(db);
 }
 
 void MapSetCore::Forget(PtBase* db) {
-    auto gone = [db](const PtObject* r) { return r && r->GetBase() == db; };
-    std::erase_if(m_Local, gone);
-    std::erase_if(m_Open, [&](const auto& open) { return gone(open.first); });
+    std::erase_if(m_Local, [db](const PtObject* r) { return InBase(r, db); });
+    std::erase_if(m_Open, [db](const auto& open) { return InBase(open.first, db); });
 }
 
 void MapSetCore::Bind(PtObject* entry) {

@@ -24,12 +24,7 @@ void PtBinding::Watch(PtBase* db) {
     if (db == m_pWatched) return;
     if (PtBase* old = m_pWatched) {
         std::lock_guard lock(old->m_BindingsLock);
-        if (m_pPrev)
-            m_pPrev->m_pNext = m_pNext;
-        else
-            old->m_pBindings = m_pNext;
-        if (m_pNext) m_pNext->m_pPrev = m_pPrev;
-        m_pPrev = m_pNext = nullptr;
+        old->Unlink(this);
     }
     m_pWatched = db;
     if (db) {
@@ -74,9 +69,7 @@ PtBase::~PtBase() {
             std::lock_guard lock(m_BindingsLock);
             b = m_pBindings;
             if (!b) break;
-            m_pBindings = b->m_pNext;
-            if (m_pBindings) m_pBindings->m_pPrev = nullptr;
-            b->m_pNext = b->m_pPrev = nullptr;
+            Unlink(b);
             b->m_pWatched = nullptr;
         }
         b->ReleaseBase(this);
@@ -84,6 +77,15 @@ PtBase::~PtBase() {
     Close();
     // Records of this database cannot be written any more.
     PtGetPendingList().Take(this);
+}
+
+void PtBase::Unlink(PtBinding* b) {
+    if (b->m_pPrev)
+        b->m_pPrev->m_pNext = b->m_pNext;
+    else
+        m_pBindings = b->m_pNext;
+    if (b->m_pNext) b->m_pNext->m_pPrev = b->m_pPrev;
+    b->m_pPrev = b->m_pNext = nullptr;
 }
 
 void PtBase::Adopt(PtObject* obj) {

@@ -164,6 +164,8 @@ private:
     friend class PtStoreWriter;
     friend class PtStoreLoader;
     void Adopt(PtObject* obj);
+    // Takes a binding out of the list; the caller holds m_BindingsLock.
+    void Unlink(PtBinding* b);
     static void SetId(PtObject* obj, int64_t id) { obj->m_nId = id; }
     PtResult Fail(PtResult r, std::string message);
     PtResult CheckFresh(const char* what);

@@ -797,10 +797,16 @@ private:
             const PtObject* o = work.back();
             work.pop_back();
             if (!m_Writes.insert(o).second) continue;
-            for (auto* entries : {&o->m_SetEntries, &o->m_OnDemandEntries})
-                for (auto& [slot, entry] : *entries)
-                    if (Mine(entry)) work.push_back(entry);
+            ForEachEntry(o, [&](PtObject* entry) { work.push_back(entry); });
         }
+    }
+
+    // The entries of this database that a record holds: they are written with it.
+    template <class F>
+    void ForEachEntry(const PtObject* o, F f) const {
+        for (auto* entries : {&o->m_SetEntries, &o->m_OnDemandEntries})
+            for (auto& [slot, entry] : *entries)
+                if (Mine(entry)) f(entry);
     }
 
     // The commit is in the file: what it wrote is there, what it dropped is not.
@@ -885,12 +891,10 @@ private:
             int rc = WriteOne(o, before);
             if (rc != SQLITE_OK) return rc;
             std::set<int64_t> now;
-            for (auto* entries : {&o->m_SetEntries, &o->m_OnDemandEntries})
-                for (auto& [slot, entry] : *entries)
-                    if (Mine(entry)) {
-                        now.insert(entry->GetId());
-                        work.push_back(entry);
-                    }
+            ForEachEntry(o, [&](PtObject* entry) {
+                now.insert(entry->GetId());
+                work.push_back(entry);
+            });
             // Entries the record no longer holds go with it.
             for (int64_t id : before)
                 if (!now.count(id) && !m_Written.count(id))
