@@ -8,7 +8,8 @@ install(TARGETS quarvik99 kelmar brunmo ptdb EXPORT quarvik99Targets
   INCLUDES DESTINATION ${QUARVIK_INSTALL_INCLUDEDIR})
 install(DIRECTORY frame base estbase forms platform/ptdb platform/brunmo platform/kelmar platform/win
   DESTINATION ${QUARVIK_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h"
+  PATTERN "ptfile.h" EXCLUDE)
 
 install(EXPORT quarvik99Targets NAMESPACE quarvik99:: DESTINATION ${QUARVIK_INSTALL_CMAKEDIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/quarvik99Config.cmake.in
