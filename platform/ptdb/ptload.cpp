@@ -22,6 +22,7 @@ public:
         if (r == PtOk) r = Links();
         if (r == PtOk) r = Checksums();
         if (r == PtOk) r = Roots();
+        if (r == PtOk && !m_Missing.empty()) r = Corrupt(m_Missing);
         if (r == PtOk) r = RecordList();
         if (r == PtOk) r = UnknownClasses();
         if (r == PtOk) m_Base.m_nFormat = m_nFormat;
@@ -36,8 +37,15 @@ private:
     PtResult Corrupt(const std::string& what) {
         return m_Base.Fail(PtErrCorrupt, Quoted(m_Base.m_Path) + " is damaged: " + what);
     }
-    PtResult Missing(int64_t id, const std::string& why) {
-        return Corrupt("record #" + std::to_string(id) + " is missing (" + why + ")");
+    // A row names a record that is not in the file: `namer` says who ("record #5 links to").
+    // Said only once every checksum matched, since damage to the field that names it is no missing
+    // record; an id that was never handed out is not repeated as if it had been.
+    void Missing(int64_t id, const std::string& namer) {
+        if (!m_Missing.empty()) return;
+        if (id >= 1 && id < m_Base.m_nNextId)
+            m_Missing = "record #" + std::to_string(id) + " is missing (" + namer + " it)";
+        else
+            m_Missing = namer + " a record that is not in the file";
     }
     // From format 3 on, a row never names a record that is not in the file.
     bool Strict() const { return m_nFormat >= 3; }
@@ -207,7 +215,7 @@ private:
             Loaded& l = m_Loaded[held];
             l.obj->m_pOwner = Find(owner);
             if (l.obj->m_pOwner) continue;
-            if (Strict()) return Missing(owner, "record #" + std::to_string(l.obj->GetId()) + " belongs to it");
+            if (Strict()) Missing(owner, "record #" + std::to_string(l.obj->GetId()) + " belongs to");
             if (m_bUpgrade) l.clean = l.unowned;  // the owner goes at the upgrade
         }
         return PtOk;
@@ -222,7 +230,7 @@ private:
                 if (s.Type(c) != SQLITE_INTEGER) return Corrupt("a value row has a key of the wrong type");
             Loaded* loaded = Entry(s.Int64(0));
             if (!loaded) {
-                if (Strict()) return Missing(s.Int64(0), "the file holds values of it");
+                if (Strict()) Missing(s.Int64(0), "the file holds values of");
                 continue;  // left over from a record that is gone; the upgrade drops it
             }
             s.Sum(loaded->sum, 7);
@@ -288,9 +296,8 @@ private:
             Loaded* loaded = Entry(s.Int64(0));
             PtObject* holder = loaded ? loaded->obj : nullptr;
             PtObject* target = Find(s.Int64(4));
-            if (Strict() && !holder) return Missing(s.Int64(0), "the file holds links of it");
-            if (Strict() && !target)
-                return Missing(s.Int64(4), "record #" + std::to_string(s.Int64(0)) + " links to it");
+            if (Strict() && !holder) Missing(s.Int64(0), "the file holds links of");
+            if (Strict() && !target) Missing(s.Int64(4), "record #" + std::to_string(s.Int64(0)) + " links to");
             if (loaded) {
                 // Format 2 kept links to records that were never written; the upgrade drops
                 // them, and the record's checksum then covers the other rows only.
@@ -350,7 +357,7 @@ private:
             if (PtObject* obj = Find(s.Int64(1)))
                 m_Base.m_Roots[s.Bytes(0)] = obj;
             else if (Strict())
-                return Missing(s.Int64(1), "the root \"" + s.Bytes(0) + "\" names it");
+                Missing(s.Int64(1), "the root \"" + s.Bytes(0) + "\" names");
         }
         if (rc != SQLITE_DONE) return Sql(rc, "reading the roots");
         if (m_nFormat >= 2 && sum.Value() != m_nRootSum)
@@ -401,6 +408,7 @@ private:
     int64_t m_nRootSum = -1;
     int64_t m_nRecordsSum = -1;
     Checksum m_Ids;  // of the ids of all records, in order
+    std::string m_Missing;  // the first record that a row names and the file lacks
     int64_t m_nUnknown = -1, m_nUnknownClass = 0;  // the first record of a class no library makes
     std::vector<Loaded> m_Loaded;  // in order of id
     std::unordered_map<int64_t, size_t> m_ById;

@@ -859,6 +859,14 @@ TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
          "record ids are used up"},
         {"highest id used up", sql("UPDATE object SET id = 9223372036854775807 WHERE id = 6"), PtErrCorrupt,
          "record ids are used up"},
+        // A damaged field that names a record is damage to its holder, not a missing record.
+        {"link to no record", sql("UPDATE link SET target = -94 WHERE object = 1 AND pos = 0"), PtErrCorrupt,
+         "record #1 does not match"},
+        {"owner no record", sql("UPDATE object SET owner = -94 WHERE id = 2"), PtErrCorrupt, "record #2 does not match"},
+        {"values of no record", sql("UPDATE value SET object = -94 WHERE object = 3"), PtErrCorrupt,
+         "record #3 does not match"},
+        {"root to no record", sql("UPDATE root SET object = -94"), PtErrCorrupt, "roots"},
+        {"root to a record never made", sql("UPDATE root SET object = 40"), PtErrCorrupt, "roots"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -869,6 +877,7 @@ TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
         EXPECT_EQ(db.Open(path), c.expected) << db.LastError();
         EXPECT_NE(db.LastError().find(path), std::string::npos) << db.LastError();
         EXPECT_NE(db.LastError().find(c.says), std::string::npos) << db.LastError();
+        EXPECT_EQ(db.LastError().find("#-"), std::string::npos) << db.LastError();
         EXPECT_FALSE(db.HasFile());
         EXPECT_EQ(db.ObjectCount(), 0u);
     }
