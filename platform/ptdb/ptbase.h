@@ -24,6 +24,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct sqlite3;
@@ -186,6 +188,16 @@ private:
     int m_nFormat = 0;       // of the file; an older one is brought up to date by Commit
     // Format 1 only: the checksum of every record as loaded, written by the next commit.
     std::vector<std::pair<int64_t, uint32_t>> m_Upgrade;
+    // A link or owner of a record in the file that its commit left out, since its target, a
+    // record of this database, was not in the file yet: the commit that writes the target
+    // writes it too. Forgotten with the file, when the target can no longer arrive.
+    struct LeftOut {
+        int64_t target;
+        int role;  // of the link, or 0 for the owner
+        int64_t slot, pos;
+    };
+    std::unordered_map<int64_t, std::vector<LeftOut>> m_LeftOut;          // by holder
+    std::unordered_map<int64_t, std::unordered_set<int64_t>> m_Awaited;  // holders by target
     std::function<void(size_t)> m_CommitProbe;
 
     std::mutex m_BindingsLock;

@@ -5,10 +5,16 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 using namespace ptfile;
+
+namespace {
+constexpr int kOwner = 0;  // a left-out owner, beside the link roles
+}
 
 class PtStoreWriter {
 public:
@@ -27,6 +33,8 @@ public:
                 rc = WriteRecord(records[i]);
                 if (rc == SQLITE_OK && m_Base.m_CommitProbe) m_Base.m_CommitProbe(i + 1);
             }
+            if (rc == SQLITE_OK) rc = DropUnnamed();
+            if (rc == SQLITE_OK) rc = WriteArrived();
             if (rc == SQLITE_OK) rc = WriteRoots();
             if (rc == SQLITE_OK) rc = Exec(m_pDb, "COMMIT");
         } catch (const std::bad_alloc&) {
@@ -80,12 +88,37 @@ private:
                 if (Mine(entry)) f(entry);
     }
 
-    // The commit is in the file: what it wrote is there, what it dropped is not.
+    // The commit is in the file: what it wrote is there, what it dropped is not, and the links
+    // it left out wait for their targets.
     void Written() {
-        for (PtObject* o : m_WrittenObjects) o->m_bInFile = true;
+        for (auto [holder, target] : m_Arrived) Forget(holder, target);
+        for (int64_t id : m_Dropped) Forget(id);
+        for (PtObject* o : m_WrittenObjects) {
+            o->m_bInFile = true;
+            Forget(o->GetId());
+        }
+        for (auto& [holder, links] : m_LeftOut) {
+            for (const PtBase::LeftOut& l : links) m_Base.m_Awaited[l.target].insert(holder);
+            m_Base.m_LeftOut[holder] = std::move(links);
+        }
         if (m_Dropped.empty()) return;
         for (const auto& o : m_Base.m_Objects)
-            if (m_Dropped.count(o->GetId()) && !m_Written.count(o->GetId())) o->m_bInFile = false;
+            if (m_Dropped.count(o->GetId())) o->m_bInFile = false;
+    }
+
+    // Forgets what a holder waits for: all of it, or the links to one target.
+    void Forget(int64_t holder, std::optional<int64_t> target = std::nullopt) {
+        auto it = m_Base.m_LeftOut.find(holder);
+        if (it == m_Base.m_LeftOut.end()) return;
+        std::erase_if(it->second, [&](const PtBase::LeftOut& l) {
+            if (target && l.target != *target) return false;
+            if (auto w = m_Base.m_Awaited.find(l.target); w != m_Base.m_Awaited.end()) {
+                w->second.erase(holder);
+                if (w->second.empty()) m_Base.m_Awaited.erase(w);
+            }
+            return true;
+        });
+        if (it->second.empty()) m_Base.m_LeftOut.erase(it);
     }
 
     // A file of format 1 gets its checksum column. An older file loses the rows that name
@@ -132,9 +165,18 @@ private:
                                            "INSERT INTO meta(key, value) VALUES(?, ?) "
                                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         m_Ids = std::make_unique<Stmt>(m_pDb, "SELECT id FROM object ORDER BY id");
+        m_SetOwner = std::make_unique<Stmt>(m_pDb, "UPDATE object SET owner = ? WHERE id = ?");
+        m_SetChecksum = std::make_unique<Stmt>(m_pDb, "UPDATE object SET checksum = ? WHERE id = ?");
+        m_ObjectRow = std::make_unique<Stmt>(
+            m_pDb, "SELECT id, class, class_version, status, exclusion, dimension, owner FROM object WHERE id = ?");
+        m_ValueRows = std::make_unique<Stmt>(
+            m_pDb, "SELECT object, kind, idx, type, num, bytes, flags FROM value WHERE object = ? ORDER BY kind, idx");
+        m_LinkRows = std::make_unique<Stmt>(
+            m_pDb, "SELECT object, role, slot, pos, target FROM link WHERE object = ? ORDER BY role, slot, pos");
         for (Stmt* s : {m_PutObject.get(), m_DropObject.get(), m_DropValues.get(), m_PutValue.get(), m_Entries.get(),
                         m_DropLinks.get(), m_PutLink.get(), m_DropRoots.get(), m_PutRoot.get(), m_Next.get(),
-                        m_PutMeta.get(), m_Ids.get()})
+                        m_PutMeta.get(), m_Ids.get(), m_SetOwner.get(), m_SetChecksum.get(), m_ObjectRow.get(),
+                        m_ValueRows.get(), m_LinkRows.get()})
             if (s->PrepareResult() != SQLITE_OK) return s->PrepareResult();
         return SQLITE_OK;
     }
@@ -166,10 +208,9 @@ private:
                 now.insert(entry->GetId());
                 work.push_back(entry);
             });
-            // Entries the record no longer holds go with it.
+            // Entries the record no longer holds go, once the commit knows nothing else names them.
             for (int64_t id : before)
-                if (!now.count(id) && !m_Written.count(id))
-                    if ((rc = Drop(id)) != SQLITE_OK) return rc;
+                if (!now.count(id)) m_Unheld.push_back(id);
         }
         return SQLITE_OK;
     }
@@ -191,6 +232,8 @@ private:
         const int64_t id = o->GetId();
         Checksum sum;
         Header(sum, o);
+        m_LeftOut[id];  // what it waited for goes; what it waits for now follows
+        LeaveOut(id, o->m_pOwner, kOwner, 0, 0);
         int rc = m_DropValues->Reset().Int(id).Run();
         if (rc == SQLITE_OK) rc = WriteValues(o, sum);
         if (rc == SQLITE_OK) rc = EntriesOf(id, before);
@@ -260,9 +303,12 @@ private:
     // In the order the loader reads them back (role, slot, position), for the checksum.
     int WriteLinks(const PtObject* o, Checksum& sum) {
         auto put = [&](int role, int64_t slot, int64_t pos, const PtObject* target) {
-            // A record of another database has no id here, and one that was never written is
-            // not there: a reload shows neither.
-            if (!InFile(target)) return SQLITE_OK;
+            // A record of another database has no id here, and a reload shows none of it; one of
+            // this database that is not in the file yet gets the link when it arrives.
+            if (!InFile(target)) {
+                LeaveOut(o->GetId(), target, role, slot, pos);
+                return SQLITE_OK;
+            }
             return m_PutLink->Reset(&sum).Int(o->GetId()).Int(role).Int(slot).Int(pos).Int(target->GetId()).Run();
         };
         static_assert(RoleSubRecord < RoleSetEntry && RoleSetEntry < RoleOnDemandEntry &&
@@ -288,23 +334,99 @@ private:
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    // Removes an entry from the file, with the entries it holds in turn.
-    int Drop(int64_t first) {
-        std::vector<int64_t> work{first};
+    // A link or owner to a record of this database that is not in the file: the commit that
+    // writes the record writes it too.
+    void LeaveOut(int64_t holder, const PtObject* target, int role, int64_t slot, int64_t pos) {
+        if (Named(target) && !InFile(target)) m_LeftOut[holder].push_back({target->GetId(), role, slot, pos});
+    }
+
+    // The entries that records no longer hold leave the file, with the entries they hold in
+    // turn. One that something staying in the file still names (a link, an owner, a root) stays
+    // as last written, and so does what it names: a commit never writes a file that Open refuses.
+    int DropUnnamed() {
+        std::unordered_set<int64_t> going;
+        std::vector<int64_t> work = std::move(m_Unheld);
         while (!work.empty()) {
-            int64_t id = work.back();
+            const int64_t id = work.back();
             work.pop_back();
-            std::vector<int64_t> held;
-            m_Dropped.insert(id);
+            if (m_Written.count(id) || !going.insert(id).second) continue;
+            if (int rc = EntriesOf(id, work); rc != SQLITE_OK) return rc;
+        }
+        if (going.empty()) return SQLITE_OK;
+
+        std::unordered_map<int64_t, std::vector<int64_t>> namedBy;  // among the records going
+        std::vector<int64_t> stay;
+        auto names = [&](int64_t namer, int64_t id) {
+            if (!going.count(id)) return;
+            if (going.count(namer))
+                namedBy[namer].push_back(id);
+            else
+                stay.push_back(id);
+        };
+        for (const char* sql : {"SELECT object, target FROM link", "SELECT id, owner FROM object WHERE owner IS NOT NULL"}) {
+            Stmt s(m_pDb, sql);
+            int rc = s.PrepareResult();
+            while (rc == SQLITE_OK && (rc = s.Step()) == SQLITE_ROW) {
+                names(s.Int64(0), s.Int64(1));
+                rc = SQLITE_OK;
+            }
+            if (rc != SQLITE_DONE) return rc;
+        }
+        for (const auto& [name, obj] : m_Base.m_Roots)
+            if (InFile(obj) && going.count(obj->GetId())) stay.push_back(obj->GetId());
+        while (!stay.empty()) {
+            const int64_t id = stay.back();
+            stay.pop_back();
+            if (!going.erase(id)) continue;
+            if (auto it = namedBy.find(id); it != namedBy.end()) stay.insert(stay.end(), it->second.begin(), it->second.end());
+        }
+
+        for (int64_t id : going) {
             int rc = m_DropObject->Reset().Int(id).Run();
             if (rc == SQLITE_OK) rc = m_DropValues->Reset().Int(id).Run();
-            if (rc == SQLITE_OK) rc = EntriesOf(id, held);
             if (rc == SQLITE_OK) rc = m_DropLinks->Reset().Int(id).Run();
             if (rc != SQLITE_OK) return rc;
-            for (int64_t h : held)
-                if (!m_Written.count(h)) work.push_back(h);
+            m_Dropped.insert(id);
         }
         return SQLITE_OK;
+    }
+
+    // The links that earlier commits left out for the records this one wrote, each into the rows
+    // of its holder as last written; a holder written again by this commit wrote its own.
+    int WriteArrived() {
+        if (m_Base.m_Awaited.empty()) return SQLITE_OK;
+        std::set<int64_t> holders;
+        for (const PtObject* target : m_WrittenObjects) {
+            auto waiting = m_Base.m_Awaited.find(target->GetId());
+            if (waiting == m_Base.m_Awaited.end()) continue;
+            for (int64_t holder : waiting->second) {
+                if (m_Written.count(holder) || m_Dropped.count(holder)) continue;
+                for (const PtBase::LeftOut& l : m_Base.m_LeftOut.at(holder)) {
+                    if (l.target != target->GetId()) continue;
+                    Stmt& s = l.role == kOwner ? m_SetOwner->Reset().Int(l.target).Int(holder)
+                                               : m_PutLink->Reset().Int(holder).Int(l.role).Int(l.slot).Int(l.pos).Int(l.target);
+                    if (int rc = s.Run(); rc != SQLITE_OK) return rc;
+                }
+                holders.insert(holder);
+                m_Arrived.emplace_back(holder, target->GetId());
+            }
+        }
+        for (int64_t holder : holders)
+            if (int rc = Resum(holder); rc != SQLITE_OK) return rc;
+        return SQLITE_OK;
+    }
+
+    // A record's checksum anew from its rows as the loader reads them.
+    int Resum(int64_t id) {
+        Checksum sum;
+        const std::pair<Stmt*, int> rows[] = {{m_ObjectRow.get(), 7}, {m_ValueRows.get(), 7}, {m_LinkRows.get(), 5}};
+        for (auto [s, columns] : rows) {
+            s->Reset().Int(id);
+            int rc;
+            while ((rc = s->Step()) == SQLITE_ROW) s->Sum(sum, columns);
+            if (rc != SQLITE_DONE) return rc;
+        }
+        return m_SetChecksum->Reset().Int(sum.Value()).Int(id).Run();
     }
 
     // The roots and the id counter, with their checksum, and the checksum of the list of
@@ -331,9 +453,14 @@ private:
     std::unordered_set<const PtObject*> m_Writes;  // what this commit is to write
     std::unordered_set<int64_t> m_Written;          // what it wrote so far
     std::vector<PtObject*> m_WrittenObjects;
+    std::vector<int64_t> m_Unheld;       // entries that written records held and hold no longer
     std::unordered_set<int64_t> m_Dropped;
+    // What each written record leaves out, and the (holder, target) links written on arrival.
+    std::unordered_map<int64_t, std::vector<PtBase::LeftOut>> m_LeftOut;
+    std::vector<std::pair<int64_t, int64_t>> m_Arrived;
     std::unique_ptr<Stmt> m_PutObject, m_DropObject, m_DropValues, m_PutValue, m_Entries, m_DropLinks, m_PutLink,
-        m_DropRoots, m_PutRoot, m_Next, m_PutMeta, m_Ids;
+        m_DropRoots, m_PutRoot, m_Next, m_PutMeta, m_Ids, m_SetOwner, m_SetChecksum, m_ObjectRow, m_ValueRows,
+        m_LinkRows;
 };
 
 PtResult ptfile::WriteCommit(PtBase& base, sqlite3* db, const std::vector<PtObject*>& records) {

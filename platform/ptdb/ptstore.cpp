@@ -39,6 +39,8 @@ void PtBase::Discard() {
     m_nNextId = 1;
     m_nFormat = 0;
     m_Upgrade.clear();
+    m_LeftOut.clear();
+    m_Awaited.clear();
 }
 
 namespace {
@@ -358,6 +360,8 @@ PtResult PtBase::Close() {
     m_pDb = nullptr;
     m_bClosed = true;
     std::vector<std::pair<int64_t, uint32_t>>().swap(m_Upgrade);
+    m_LeftOut.clear();  // their targets can no longer reach the file
+    m_Awaited.clear();
     // Nothing was pending in SQLite, so this does not happen; say so all the same.
     if (rc != SQLITE_OK) return Fail(PtErrIO, sqlite3_errstr(rc));
     m_LastError.clear();

@@ -941,6 +941,173 @@ TEST_F(PtStore, ARecordMissingFromTheFileIsRefused) {
     expectRefused("every record", "record #1 ");
 }
 
+// A record may be committed before the records it names: each link reaches the file with its
+// target, as its holder was last written, and the file never names a record it lacks.
+TEST_F(PtStore, ALinkReachesTheFileWhenItsTargetDoes) {
+    auto entry = [](PtObject* form, long slot) {
+        StSubObjectMengeEintrag* set = nullptr;
+        static_cast<DbBase*>(form)->GetSubObjectMengeEintrag(set, slot);
+        return set;
+    };
+    struct Kind {
+        const char* name;
+        std::function<void(PtObject* form, PtObject* target)> link;  // null target: no link
+        std::function<PtObject*(PtObject* form)> follow;
+    };
+    const Kind kinds[] = {
+        {"sub-record",
+         [](PtObject* f, PtObject* t) {
+             f->m_SubRecords.Clear();
+             if (t) f->m_SubRecords.Insert(t, 1);
+         },
+         [](PtObject* f) { return f->m_SubRecords.At(0); }},
+        {"set element",
+         [&](PtObject* f, PtObject* t) {
+             entry(f, 1)->m_Elements.Clear();
+             if (t) entry(f, 1)->m_Elements.Insert(t, 1);
+         },
+         [](PtObject* f) { return f->m_SetEntries.at(1)->m_Elements.At(0); }},
+        {"reference",
+         [](PtObject* f, PtObject* t) {
+             if (!f->m_OnDemandEntries.count(7)) f->m_OnDemandEntries[7] = new StSubObjectMengeEintrag(f->GetBase());
+             f->m_OnDemandEntries[7]->m_Elements.Clear();
+             if (t) f->m_OnDemandEntries[7]->m_Elements.Insert(t, 1);
+         },
+         [](PtObject* f) { return f->m_OnDemandEntries.at(7)->m_Elements.At(0); }},
+        {"owner", [&](PtObject* f, PtObject* t) { entry(f, 3)->m_pOwner = t; },
+         [](PtObject* f) { return f->m_SetEntries.at(3)->m_pOwner; }},
+    };
+    enum Flow { NextCommit, AfterOtherCommits, Never, HolderWrittenWithoutIt };
+    const std::pair<Flow, const char*> flows[] = {{NextCommit, "target in the next commit"},
+                                                  {AfterOtherCommits, "target after other commits and a rollback"},
+                                                  {Never, "target never committed"},
+                                                  {HolderWrittenWithoutIt, "holder written again without the link"}};
+    int n = 0;
+    for (const Kind& kind : kinds)
+        for (auto [flow, flowName] : flows) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + flowName);
+            const std::string path = Path("steps" + std::to_string(n++) + ".q99");
+            {
+                PtBase db;
+                ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+                auto* form = new StFormular(&db);
+                db.SetRoot("return", form);
+                auto* target = new StFormularDimension(&db);
+                target->SetDouble(PtKindBetrag, 0, 7.0);
+                kind.link(form, target);
+                Store(form);
+                ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+                if (flow == AfterOtherCommits) {
+                    Store(new StFormular(&db));
+                    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+                    Store(target);
+                    ASSERT_EQ(db.Rollback(), PtOk);
+                }
+                if (flow == HolderWrittenWithoutIt) {
+                    kind.link(form, nullptr);
+                    Store(form);
+                    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+                    kind.link(form, target);  // in memory only
+                }
+                if (flow != Never) {
+                    Store(target);
+                    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+                }
+                Store(new StFormular(&db));  // a later commit leaves the link as it is
+                ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+            }
+            const bool linked = flow == NextCommit || flow == AfterOtherCommits;
+            for (PtOpenMode mode : {PtOpenReadOnly, PtOpenReadWrite}) {
+                PtBase db;
+                ASSERT_EQ(db.Open(path, mode), PtOk) << db.LastError();
+                PtObject* target = kind.follow(db.GetRoot("return"));
+                ASSERT_EQ(target != nullptr, linked);
+                if (target) {
+                    EXPECT_EQ(target->GetDouble(PtKindBetrag, 0), 7.0);
+                }
+                EXPECT_EQ(db.FindByClass(ClassIdFormularDimension).size(), flow == Never ? 0u : 1u);
+            }
+        }
+}
+
+// An entry that its holder lets go of leaves the file only when nothing that stays names it.
+TEST_F(PtStore, AnEntryLeavesTheFileOnlyWhenNothingNamesIt) {
+    struct Case {
+        const char* name;
+        // Names the entry, or an entry it holds, from elsewhere; `other` is a second form.
+        std::function<void(PtBase& db, PtObject* entry, PtObject* other)> name_it;
+        bool sameCommit;  // named in the commit that lets go of it
+        size_t entries;   // entries in the file afterwards
+    };
+    const Case cases[] = {
+        {"nothing", [](PtBase&, PtObject*, PtObject*) {}, false, 0},
+        {"a second holder", [](PtBase&, PtObject* e, PtObject* other) { other->m_SetEntries[2] = e; }, false, 1},
+        {"... in the same commit", [](PtBase&, PtObject* e, PtObject* other) { other->m_SetEntries[2] = e; }, true, 1},
+        {"a link of another record", [](PtBase&, PtObject* e, PtObject* other) { other->m_Elements.Insert(e, 1); },
+         false, 1},
+        {"the owner of another entry",
+         [](PtBase& db, PtObject* e, PtObject* other) {
+             auto* held = new StSubObjectMengeEintrag(&db);
+             held->m_pOwner = e;
+             other->m_OnDemandEntries[4] = held;
+         },
+         false, 2},
+        {"a root", [](PtBase& db, PtObject* e, PtObject*) { db.SetRoot("other", e); }, false, 1},
+        {"a root naming the entry it holds",
+         [](PtBase& db, PtObject* e, PtObject*) {
+             auto* inner = new StSubObjectMengeEintrag(&db);
+             e->m_SetEntries[1] = inner;
+             Store(e);
+             db.SetRoot("other", inner);
+         },
+         false, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path("named" + std::to_string(n++) + ".q99");
+        {
+            PtBase db;
+            ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+            StFormular* form = MakeForm(db, 0, 1.0);
+            StSubObjectMengeEintrag* set = nullptr;
+            ASSERT_EQ(form->GetSubObjectMengeEintrag(set, 1), 0);
+            auto* element = new StFormularDimension(&db);
+            element->SetDouble(PtKindBetrag, 0, 9.0);
+            set->m_Elements.Insert(element, 1);
+            Store(element);
+            auto* other = new StFormular(&db);
+            Store(other);
+            if (!c.sameCommit) {
+                c.name_it(db, set, other);
+                ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+            }
+            form->m_SetEntries.erase(1);
+            Store(form);
+            if (c.sameCommit) {
+                c.name_it(db, set, other);
+                Store(other);
+            }
+            ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+        }
+        PtBase db;
+        ASSERT_EQ(db.Open(path), PtOk) << db.LastError();
+        EXPECT_EQ(db.FindByClass(ClassIdSubObjectMengeEintrag).size(), c.entries);
+        EXPECT_EQ(db.FindByClass(ClassIdFormularDimension).size(), 1u) << "a record stays, held or not";
+        for (PtObject* e : db.FindByClass(ClassIdSubObjectMengeEintrag))
+            if (e->m_Elements.Size()) {
+                EXPECT_EQ(e->m_Elements.At(0)->GetDouble(PtKindBetrag, 0), 9.0);
+            }
+        // What stays is written again as any record is.
+        Store(db.GetRoot("return"));
+        for (PtObject* e : db.FindByClass(ClassIdSubObjectMengeEintrag)) Store(e);
+        ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+        ASSERT_EQ(db.Close(), PtOk);
+        PtBase again;
+        EXPECT_EQ(again.Open(path), PtOk) << again.LastError();
+    }
+}
+
 // Format 2 kept links, owners and roots that name records it never wrote, and read them as
 // records that do not exist; it still does, and its next commit drops them.
 TEST_F(PtStore, FormatTwoFileOpensAndIsWrittenInTheCurrentFormat) {
