@@ -125,14 +125,55 @@ int WriteEmpty(sqlite3* raw, int64_t nextId) {
     return rc;
 }
 
-// Moves a complete file to `to`, never over a file that is there: 0, or the errno.
-int MoveIntoPlace(const std::string& from, const std::string& to) {
+// What a file system answers for a kind of move or link it does not make at all.
+bool NotMadeHere(int e) { return e == EINVAL || e == ENOSYS || e == ENOTSUP || e == EOPNOTSUPP || e == EPERM; }
+
+// Moves a complete file to `to`, never over a file that is there: 0, or the errno of the step
+// that failed. `moving`: the name was this Create's own by then, so the file system refused the
+// move itself, not the name or the folder.
+int MoveIntoPlace(const std::string& from, const std::string& to, bool& moving) {
+    moving = false;
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (!NotMadeHere(errno)) return errno;
     // A file system that cannot refuse to replace: a link is never made over a file either.
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
-    ::unlink(from.c_str());
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (!NotMadeHere(errno)) return errno;
+    // Nor links: the name is claimed by a new empty file, and the complete file replaces that
+    // claim, which is this Create's own.
+    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    struct stat claim {}, now {};
+    const bool known = ::fstat(fd, &claim) == 0;
+    ::close(fd);
+    if (!known || ::lstat(to.c_str(), &now) != 0 || now.st_dev != claim.st_dev || now.st_ino != claim.st_ino)
+        return EEXIST;  // another program's file took the name meanwhile
+    if (::rename(from.c_str(), to.c_str()) == 0) return 0;
+    const int e = errno;
+    ::unlink(to.c_str());
+    moving = true;
+    return e;
+}
+
+// Each save keeps its journal beside the file, under the file's name with this added.
+constexpr const char* kJournal = "-journal";
+
+// The longest file name the folder of `file` takes, if the journal's name would be longer;
+// 0 where it fits.
+long NameLimitIfTooLong(const std::string& file) {
+    long limit = ::pathconf(FolderOf(file).c_str(), _PC_NAME_MAX);
+    if (limit <= 0) limit = NAME_MAX;
+    const size_t name = std::filesystem::path(file).filename().string().size() + std::strlen(kJournal);
+    if (name > static_cast<size_t>(limit) || file.size() + std::strlen(kJournal) >= PATH_MAX) return limit;
     return 0;
+}
+
+std::string NameTooLong(long limit) {
+    return "the name is too long: each save keeps a journal beside the file, named after it with \"" +
+           std::string(kJournal) + "\" added, and a file name there may have at most " + std::to_string(limit) +
+           " bytes";
 }
 
 // So that the new name survives a power cut. A folder that cannot be synced still holds the
@@ -163,6 +204,8 @@ PtResult PtBase::Create(const std::string& path) {
     };
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) return refused(EEXIST);
+    if (long limit = NameLimitIfTooLong(path); limit != 0)
+        return Fail(PtErrIO, "cannot create " + Quoted(path) + ": " + NameTooLong(limit) + "; choose a shorter one");
 
     // The file is made whole under a name of its own and then moved into place, so that a
     // Create cut off at any point leaves nothing at the path.
@@ -183,8 +226,12 @@ PtResult PtBase::Create(const std::string& path) {
     } catch (...) {
         r = Fail(PtErrMemory, "cannot create " + Quoted(path) + ": out of memory");
     }
+    bool moving = false;
     if (r == PtOk)
-        if (int e = MoveIntoPlace(temp, path); e != 0) r = refused(e);
+        if (int e = MoveIntoPlace(temp, path, moving); e != 0)
+            r = moving ? Fail(PtErrIO, "cannot create " + Quoted(path) + ": the file system would not move the new "
+                                       "file to that name (" + std::strerror(e) + ")")
+                       : refused(e);
     if (r != PtOk) {
         ::unlink(temp.c_str());
         return r;
@@ -238,7 +285,7 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     // link leads to) may put a damaged header right again, so then SQLite looks first.
     const std::string file = Resolved(path);
     struct stat journal {};
-    if (got >= 0 && ::stat((file + "-journal").c_str(), &journal) != 0) {
+    if (got >= 0 && ::stat((file + kJournal).c_str(), &journal) != 0) {
         if (got < static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
             return Fail(PtErrNotADatabase, Quoted(path) + " is not a database");
         // The file format versions (1: rollback journal, as this program writes; a higher
@@ -273,6 +320,9 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
             return Fail(PtErrReadOnly, "cannot open " + Quoted(path) + " for writing: no permission to write in its folder " +
                                            Quoted(folder) + ", where each save keeps its journal; open it read-only "
                                            "to look at it");
+        if (const long limit = NameLimitIfTooLong(file); rc == SQLITE_OK && !readOnly && limit != 0)
+            return Fail(PtErrReadOnly, "cannot open " + Quoted(path) + " for writing: " + NameTooLong(limit) +
+                                           "; give the file a shorter name, or open it read-only to look at it");
         if (rc == SQLITE_OK) rc = Configure(raw, readOnly);
         // Read-write: the exclusive lock taken here stays until Close.
         if (rc == SQLITE_OK) rc = Exec(raw, readOnly ? "BEGIN" : "BEGIN EXCLUSIVE");
@@ -301,7 +351,7 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
 // roll it back; a read-only one answers "attempt to write a readonly database" on every read.
 PtResult PtBase::FinishInterruptedSave(const std::string& path) {
     struct stat st {};
-    if (::stat((Resolved(path) + "-journal").c_str(), &st) != 0) return PtOk;  // none: nothing to finish
+    if (::stat((Resolved(path) + kJournal).c_str(), &st) != 0) return PtOk;  // none: nothing to finish
     auto firstRead = [](sqlite3* raw) {
         sqlite3_extended_result_codes(raw, 1);
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);

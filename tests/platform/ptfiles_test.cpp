@@ -11,6 +11,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,13 +97,18 @@ void ProbeOpens(std::function<void(const std::string&)> onOpen) {
     sqlite3_vfs_register(&s_ProbeVfs, 1);
 }
 
-// renameat2 fails in this process as on a file system that cannot move without replacing.
-bool RefuseRenameat2() {
+// renameat2 fails in this process as on a file system that cannot move without replacing;
+// `links` makes hard links fail as well, as on some FUSE mounts.
+bool RefuseRenameat2(bool links = false) {
+    const unsigned refusal = SECCOMP_RET_ERRNO | (links ? EPERM : EINVAL);
+    const unsigned link = links ? __NR_link : __NR_renameat2, linkat = links ? __NR_linkat : __NR_renameat2;
     sock_filter code[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, link, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, linkat, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, refusal),
     };
     sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
@@ -201,12 +207,14 @@ TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
 TEST_F(PtFiles, CreateNeverReplacesAFileThatAppearsMeanwhile) {
     const std::string theirs = "another program's file";
     bool skipped = false;
-    for (bool refuseRename : {false, true})
+    enum Move { Renamed, Linked, OverItsClaim };
+    for (Move move : {Renamed, Linked, OverItsClaim})
         for (bool appears : {false, true}) {
-            SCOPED_TRACE(std::string(refuseRename ? "moved by a link" : "moved") + (appears ? ", file appears" : ""));
+            const char* how[] = {"moved", "moved by a link", "moved over its own claim of the name"};
+            SCOPED_TRACE(std::string(how[move]) + (appears ? ", file appears" : ""));
             const std::string path = Path("return.q99");
             int status = InChild([&] {
-                if (refuseRename && !RefuseRenameat2()) return 77;
+                if (move != Renamed && !RefuseRenameat2(move == OverItsClaim)) return 77;
                 ProbeOpens([&](const std::string& name) {
                     if (appears && fs::path(name).filename() != "return.q99") std::ofstream(path) << theirs;
                 });
@@ -233,6 +241,41 @@ TEST_F(PtFiles, CreateNeverReplacesAFileThatAppearsMeanwhile) {
             fs::remove(path);
         }
     if (skipped) GTEST_SKIP() << "no seccomp filter here to make renameat2 fail";
+}
+
+// Each save keeps a journal named after the file: a name that leaves no room for it in its
+// folder is refused at once, not at the first save.
+TEST_F(PtFiles, ANameWithNoRoomForItsJournalIsRefused) {
+    const long limit = pathconf(m_Dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 16);
+    const size_t room = static_cast<size_t>(limit) - std::strlen("-journal");
+    for (size_t length : {room, room + 1, static_cast<size_t>(limit), static_cast<size_t>(limit) + 1}) {
+        SCOPED_TRACE(length);
+        const std::string path = Path(std::string(length, 'r'));
+        PtBase db;
+        const PtResult r = db.Create(path);
+        if (length <= room) {
+            ASSERT_EQ(r, PtOk) << db.LastError();
+            PtGetPendingList().Append(new StFormular(&db));
+            EXPECT_EQ(db.Commit(), PtOk) << db.LastError();
+            ASSERT_EQ(db.Close(), PtOk);
+            fs::remove(path);
+        } else {
+            EXPECT_EQ(r, PtErrIO);
+            EXPECT_NE(db.LastError().find("the name is too long"), std::string::npos) << db.LastError();
+        }
+        EXPECT_TRUE(Names().empty()) << "nothing is left in the folder";
+    }
+    // A file of such a name that came from elsewhere may be looked at, but not opened for saving.
+    MakeReturn(Path("short.q99"), 1);
+    const std::string longName = Path(std::string(room + 1, 'r'));
+    fs::rename(Path("short.q99"), longName);
+    PtBase writer;
+    EXPECT_EQ(writer.Open(longName), PtErrReadOnly);
+    EXPECT_NE(writer.LastError().find("the name is too long"), std::string::npos) << writer.LastError();
+    PtBase viewer;
+    EXPECT_EQ(viewer.Open(longName, PtOpenReadOnly), PtOk) << viewer.LastError();
+    EXPECT_EQ(Amounts(viewer), std::set<double>{1.0});
 }
 
 // What a host meets where the file or its folder may not be used, and what the answer says.
