@@ -95,7 +95,7 @@ private:
         for (int64_t id : m_Dropped) Forget(id);
         for (PtObject* o : m_WrittenObjects) {
             o->m_bInFile = true;
-            Forget(o->GetId());
+            Forget(o->GetId());  // it waits now for what it left out this time
         }
         for (auto& [holder, links] : m_LeftOut) {
             for (const PtBase::LeftOut& l : links) m_Base.m_Awaited[l.target].insert(holder);
@@ -232,7 +232,6 @@ private:
         const int64_t id = o->GetId();
         Checksum sum;
         Header(sum, o);
-        m_LeftOut[id];  // what it waited for goes; what it waits for now follows
         LeaveOut(id, o->m_pOwner, kOwner, 0, 0);
         int rc = m_DropValues->Reset().Int(id).Run();
         if (rc == SQLITE_OK) rc = WriteValues(o, sum);
