@@ -96,12 +96,15 @@ public:
     // Makes a new, empty database file and binds this database to it. Refuses a path
     // that exists already (PtErrExists). The file is made under a temporary name in the
     // same folder and moved into place when complete, so a Create that is cut off leaves
-    // nothing at the path. Only on a database that holds no objects yet.
+    // nothing at the path. A name that leaves no room in its folder for the journal each save
+    // keeps beside the file ("<name>-journal") is refused (PtErrIO). Only on a database that holds
+    // no objects yet.
     PtResult Create(const std::string& path);
     // Binds this database to an existing file and loads all its records, one object per
     // stored record made through the factory of its class. A write-protected file opened
     // read-write answers PtErrReadOnly at once, and so does one in a folder that may not be
-    // written (each save keeps its journal there) or one that may not be read. Through a
+    // written (each save keeps its journal there), one whose name leaves no room there for the
+    // journal's, or one that may not be read. Through a
     // symbolic link it works on the file the link leads to. Damaged contents, a record that does not match
     // its checksum, a record missing from the file (named by a link, an owner or a root, or
     // missing from the list of records) and a file whose record ids are used up answer
@@ -117,8 +120,11 @@ public:
     // its set and reference entries with their elements. If anything fails the file keeps
     // its last committed state and the pending list stays as it was, so the host may
     // try again. In memory only: just takes the records off the list. Every record written
-    // carries a checksum, and a reference is written only to a record that is in the file; a
-    // file of an older format is brought to the current one.
+    // carries a checksum, and a link or owner is written only to a record that is in the file:
+    // one to a record of this database that is not in it yet is written by the commit that
+    // brings that record, while the file is open. An entry that a record written no longer holds
+    // leaves the file, unless a record staying in it or a root still names the entry. A file of
+    // an older format is brought to the current one.
     PtResult Commit();
     // Takes this database's records off the pending list without writing them. The
     // in-memory objects keep their unsaved changes (maps may still be bound to them);

@@ -20,7 +20,9 @@
 // CRC-32C over every value of its object, value and link rows, so that a changed byte is
 // refused instead of read as another amount. A link, owner or root only ever names a record
 // whose row is in the file, and the list of ids has a checksum of its own, so a record that
-// goes missing is refused too instead of read as one never saved.
+// goes missing is refused too instead of read as one never saved. A link left out because its
+// target was not in the file yet is added to its holder's rows, with a new checksum, by the
+// commit that writes the target.
 // Format 1 had no checksums and format 2 no list checksum; format 2 also kept links to records
 // that were never written. Both are read as they are and written as format 3 by the next
 // commit, which drops such links.
