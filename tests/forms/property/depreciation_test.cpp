@@ -507,6 +507,37 @@ TEST_F(YearlyRunTest, AMonthOutsideTheYearCountsAsNoMonth) {
     }
 }
 
+// The begin is the later of acquisition and completion. A date without a real month stands
+// for its year alone, like month 0, in that choice as in the month count.
+TEST_F(YearlyRunTest, ADateWithoutARealMonthDoesNotWinTheBegin) {
+    // Method 1, 50 years, 300000 DM, record 1999.
+    struct Case {
+        const char* name;
+        PtDate bought, completed, begin;
+        short months;
+        double amount, previous;
+    } cases[] = {
+        {"completed in month 13 (6000 before)", D(1, 6, 1999), PtDate(1999, 13, 1), D(1, 6, 1999), 7, 3500, 0},
+        {"bought in month 13 (6000 before)", PtDate(1999, 13, 1), D(1, 6, 1999), D(1, 6, 1999), 7, 3500, 0},
+        {"completed in month 255 of 1998 (294000 before)", D(1, 6, 1998), PtDate(1998, 255, 1), D(1, 6, 1998), 12,
+         6000, 296500},
+        {"completed in month 13 of 2000", D(1, 6, 1999), PtDate(2000, 13, 1), PtDate(2000, 13, 1), 0, 0, 300000},
+        {"completed in month 13 alone", PtDate(), PtDate(1999, 13, 1), PtDate(1999, 13, 1), 12, 6000, 0},
+        {"completed in a later year alone", D(1, 6, 1998), PtDate(1999, 0, 0), PtDate(1999, 0, 0), 12, 6000, 0},
+        {"both real", D(1, 2, 1999), D(15, 6, 1999), D(15, 6, 1999), 7, 3500, 0},
+    };
+    for (const Case& c : cases) {
+        asset->m_AnschaffungsDatum = c.bought;
+        asset->m_FertigstellungsDatum = c.completed;
+        EST99WertEntwicklung& r = Year(1999, 300000);
+        r.CalcEST99WertEntwicklung(asset.get());
+        EXPECT_EQ(r.m_AfABeginn, c.begin) << c.name;
+        EXPECT_EQ(r.m_AfAMonate, c.months) << c.name;
+        EXPECT_EQ(r.m_RestwertVorjahr, c.previous) << c.name;
+        EXPECT_EQ(r.m_AfABetrag, c.amount) << c.name;
+    }
+}
+
 TEST_F(YearlyRunTest, YearSumsComputeOnlyTheAskedYear) {
     EST99Wirtschaftsgut& a = *asset;
     EXPECT_EQ(a.CalcAfAWerte(1999), 0.0);
