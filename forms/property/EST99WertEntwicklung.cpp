@@ -16,6 +16,13 @@ bool IsStaffelMethode(int methode) { return methode == 3 || methode == 4; }
 // Every stepped rate is 0.0 after this year.
 constexpr int kStaffelLetztesJahr = 50;
 
+// A month outside 1 to 12, as hosts and files may keep, is no month, like 0.
+bool IsMonth(int month) { return month >= 1 && month <= 12; }
+
+// A date as it takes part in the choice of the later of two: without a real month it stands
+// for its year alone, as month 0 does, and never beats a real month of that year.
+PtDate Ordered(const PtDate& date) { return IsMonth(date.month) ? date : PtDate(date.year, 0, date.day); }
+
 }  // namespace
 
 EST99WertEntwicklung::EST99WertEntwicklung(PtBase* db) : ContractMap(new StFormularDimension(db), 0, 0) { Init(); }
@@ -55,8 +62,9 @@ int EST99WertEntwicklung::ExchangeData(StDataExchange* x) {
 
 PtDate EST99WertEntwicklung::CalcAfABeginn(const EST99Wirtschaftsgut* asset) const {
     if (!asset) return PtDate();
-    return asset->m_AnschaffungsDatum < asset->m_FertigstellungsDatum ? asset->m_FertigstellungsDatum
-                                                                       : asset->m_AnschaffungsDatum;
+    const PtDate& acquired = asset->m_AnschaffungsDatum;
+    const PtDate& completed = asset->m_FertigstellungsDatum;
+    return Ordered(acquired) < Ordered(completed) ? completed : acquired;
 }
 
 PtDate EST99WertEntwicklung::CalcAfAEnde(const EST99Wirtschaftsgut* asset) const {
@@ -65,12 +73,11 @@ PtDate EST99WertEntwicklung::CalcAfAEnde(const EST99Wirtschaftsgut* asset) const
     return PtDate(m_Jahr.year, 12, 31);
 }
 
-// A month outside 1 to 12, as hosts and files may keep, is no month, like 0: the begin
-// counts from January, the end to December, so a year never counts more than twelve.
+// Without a real month the begin counts from January, the end to December, so a year never
+// counts more than twelve.
 short EST99WertEntwicklung::CalcAfAMonate(const PtDate& begin, const PtDate& end) const {
-    const auto isMonth = [](int month) { return month >= 1 && month <= 12; };
-    const short beginMonth = isMonth(begin.month) ? begin.month : 1;
-    const short endMonth = isMonth(end.month) ? end.month : 12;
+    const short beginMonth = IsMonth(begin.month) ? begin.month : 1;
+    const short endMonth = IsMonth(end.month) ? end.month : 12;
     return static_cast<short>(12 * static_cast<short>(end.year - begin.year) + endMonth - beginMonth + 1);
 }
 

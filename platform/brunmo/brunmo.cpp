@@ -14,17 +14,22 @@
 
 namespace {
 
-// A scaled value within a few ulps of a whole step counts as on the step: sums of thirds
-// or products such as 25 * 1 * 0.28 land that far off. Any wider and a real pfennig of a
-// large amount would be taken for noise.
-constexpr double kNoise = 64 * DBL_EPSILON;
+// A scaled value this close to a whole step counts as on the step. A sum or difference of
+// pfennig amounts carries the representation error of its terms (below 1e-7 DM for ten terms
+// of ten million DM), however small the result; a product such as 25 * 1 * 0.28 lands a few
+// ulps off. Hence a floor of half a millionth of a DM beside a part relative to the value. A
+// real remainder stays beyond both: a pfennig up to some 10^11 DM, and the millionth of a DM
+// that a percentage with two decimals leaves on a pfennig amount up to some 10^7 DM.
+constexpr double kNoiseDM = 5e-7;
+constexpr double kNoiseRelative = 64 * DBL_EPSILON;
 
 double Round(double value, int n, bool up) {
     if (!std::isfinite(value)) return value;
     const double scale = std::pow(10.0, n);
     const double v = value * scale;
     const double nearest = std::nearbyint(v);
-    if (std::fabs(v - nearest) <= kNoise * std::max(1.0, std::fabs(v))) return nearest / scale;
+    const double noise = std::max(kNoiseDM * scale, kNoiseRelative * std::fabs(v));
+    if (std::fabs(v - nearest) <= noise) return nearest / scale;
     return (up ? std::ceil(v) : std::floor(v)) / scale;
 }
 

@@ -712,6 +712,16 @@ TEST_F(KindCalcTest, TrainingAllowanceScenarios) {
              k.m_AufwandBABis = D(31, 3, 1999);
          },
          0, -1800, 0, 0, 0},
+        // A negative free part counts as income: 2700 from none, with the allowance still 0.
+        {"expense period from October without an end, no income",
+         [&](EST99Kind& k) {
+             k.m_Geburtstag = D(15, 5, 1979);
+             k.m_AnsatzKinderFreibetrag = 2;
+             k.m_AufwandBAVon = D(1, 10, 1999);
+             AbfbInner(k);
+             AbfbOuter(k);
+         },
+         0, -2700, 2700, 0, 0},
         {"training grants reduce the allowance in full",
          [&](EST99Kind& k) {
              student(k);

@@ -7,7 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <random>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,11 +50,102 @@ TEST(CTBetrag, RoundsAbsorbingOnlyFloatingPointNoise) {
         {10000000.000000002, 0, 10000000, 10000000},  // one ulp above
         {7000000.000000001, 0, 7000000, 7000000},     // 1e8 * 0.07
         {-3000000.0000000005, 0, -3000000, -3000000}, // -(0.1 * 3 * 1e7)
+        // Differences of pfennig amounts keep the error of their terms, far above a few ulps
+        // of the small result.
+        {12345.67 - 12345.66, 2, 0.01, 0.01},
+        {100.07 - 100.06, 2, 0.01, 0.01},
+        {8400.60 + 6000.30 - 14398.90, 0, 2, 2},
+        {(8400.60 + 6000.30 - 14398.90) * 50 / 100.0, 0, 1, 1},
+        {8400.60 + 4200.55 - 12501.15, 0, 100, 100},
+        {8400.60 + 4200.55 - 12701.15, 0, -100, -100},
+        {1000000000.01 - 1000000000.0, 2, 0.01, 0.01},
+        // A percentage with two decimals leaves a real millionth of a DM.
+        {33.33 * 9699.97 / 100, 0, 3234, 3233},  // 3233.000001
+        {33.33 * 300.03 / 100, 0, 100, 99},      // 99.999999
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(CTBetrag(c.value).dAufRunden(c.decimals), c.up) << c.value;
         EXPECT_DOUBLE_EQ(CTBetrag(c.value).dAbRunden(c.decimals), c.down) << c.value;
     }
+}
+
+// Floor and ceiling of num / den for den > 0.
+int64_t FloorDiv(int64_t num, int64_t den) { return num / den - (num % den < 0 ? 1 : 0); }
+int64_t CeilDiv(int64_t num, int64_t den) { return -FloorDiv(-num, den); }
+
+// x with a * x = 1 modulo m, for a and m without common divisor.
+int64_t Inverse(int64_t a, int64_t m) {
+    int64_t r0 = m, r1 = a % m, x0 = 0, x1 = 1;
+    while (r1 != 0) {
+        const int64_t q = r0 / r1;
+        r0 = std::exchange(r1, r0 - q * r1);
+        x0 = std::exchange(x1, x0 - q * x1);
+    }
+    return (x0 % m + m) % m;
+}
+
+// Sums and differences of up to ten amounts in whole pfennigs of up to ten million DM, some
+// taken by a percentage (whole or with two decimals) as the calculations do, round up and down
+// to 0 and 2 decimals as exact arithmetic would. Most cases are moved onto a step, where noise
+// would carry them across, or to the nearest real remainder beside one, which must count.
+TEST(CTBetrag, RoundsSumsOfPfennigAmountsAsExactArithmeticDoes) {
+    std::mt19937_64 random(19990101);
+    auto below = [&](int64_t n) { return static_cast<int64_t>(random() % static_cast<uint64_t>(n)); };
+    constexpr int64_t kLimit = 1000000000;  // ten million DM in pfennigs
+    constexpr int kCases = 200000;
+    int failures = 0;
+    for (int c = 0; c < kCases; ++c) {
+        const int count = 1 + static_cast<int>(below(10));
+        const int64_t kind = below(4);  // the percentage in hundredths; -1: none
+        const int64_t hundredths = kind < 2 ? -1 : kind == 2 ? 100 * below(101) : below(10001);
+        const int decimals = below(2) ? 0 : 2;
+        std::vector<int64_t> pf(count);
+        for (int64_t& a : pf) {
+            int64_t magnitude = 10;  // 0.1 DM to 10^7 DM, each order of size as often
+            for (int64_t d = below(9); d > 0; --d) magnitude *= 10;
+            a = below(magnitude + 1) * (below(2) ? 1 : -1);
+        }
+        // Receipts less expenses: often the last term nearly cancels the others.
+        const int64_t others = std::accumulate(pf.begin(), pf.end() - 1, int64_t{0});
+        if (count > 1 && below(2) && std::llabs(others) <= kLimit - 100000)
+            pf.back() = below(200001) - 100000 - others;
+
+        // Exact values in millionths of a DM: a pfennig taken by the factor.
+        const int64_t factor = hundredths < 0 ? 10000 : hundredths;
+        const int64_t step = decimals == 0 ? 1000000 : 10000;
+        const int64_t common = std::gcd(factor, step);
+        const int64_t period = step / common;  // pfennigs after which the distance to a step repeats
+        const int64_t place = below(4);        // 0: as drawn, 1: on a step, 2: just above, 3: just below
+        if (place != 0 && period > 1) {
+            const int64_t nearest = place == 1 ? 0 : Inverse(factor / common, period);
+            const int64_t target = place == 3 ? period - nearest : nearest;
+            const int64_t sum = std::accumulate(pf.begin(), pf.end(), int64_t{0});
+            const int64_t shift = ((target - sum) % period + period) % period;
+            // Move the last term towards 0, so that it stays within the limit.
+            pf.back() += pf.back() > 0 && shift != 0 ? shift - period : shift;
+        }
+        const int64_t exact = std::accumulate(pf.begin(), pf.end(), int64_t{0}) * factor;
+
+        double v = 0.0;
+        for (int64_t a : pf) v += static_cast<double>(a) / 100.0;
+        if (hundredths >= 0) v = v * (static_cast<double>(hundredths) / 100.0) / 100.0;
+        const double scale = decimals == 0 ? 1.0 : 100.0;
+        const double up = static_cast<double>(CeilDiv(exact, step)) / scale;
+        const double down = static_cast<double>(FloorDiv(exact, step)) / scale;
+        const double gotUp = CTBetrag(v).dAufRunden(decimals);
+        const double gotDown = CTBetrag(v).dAbRunden(decimals);
+        if (gotUp == up && gotDown == down) continue;
+        if (++failures > 10) continue;
+        std::string terms;
+        for (int64_t a : pf) terms += " " + std::to_string(a);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", v);
+        ADD_FAILURE() << "pfennigs" << terms << ", percent "
+                      << (hundredths < 0 ? std::string("none") : std::to_string(static_cast<double>(hundredths) / 100.0))
+                      << ", decimals " << decimals << ": value " << text << " up " << gotUp << " (exact " << up
+                      << "), down " << gotDown << " (exact " << down << ")";
+    }
+    EXPECT_EQ(failures, 0) << "of " << kCases;
 }
 
 TEST(StrmFmt, FormatsNumbersAndDates) {

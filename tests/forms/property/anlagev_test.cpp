@@ -436,6 +436,32 @@ TEST_F(AnlageVSumsTest, SurplusAndShares) {
     EXPECT_EQ(form->BERSummeZurechnung_Stpfl(), 10000001.0);
 }
 
+// Receipts less expenses in pfennigs: the shares are those of exact arithmetic, though the
+// surplus carries the error of its larger terms.
+TEST_F(AnlageVSumsTest, SharesOfASurplusOfPfennigAmounts) {
+    struct Row {
+        double ground, first, expenses, percent, stpfl, eheg;
+    } rows[] = {
+        {8400.60, 6000.30, 14398.90, 50, 1, 1},  // surplus 2
+        {8400.60, 6000.30, 14398.90, 100, 2, 0},
+        {8400.60, 4200.55, 12501.15, 100, 100, 0},
+        {8400.60, 4200.55, 12701.15, 100, -100, 0},
+        {8400.60, 6000.30, 14402.90, 50, -1, -1},  // loss 2
+    };
+    for (const Row& r : rows) {
+        EST99V v(&db);
+        auto* bebaut = CreateSub<EST99VBebauteGrundstuecke>(v, "m_pobjEST99VBebauteGrundstuecke");
+        bebaut->m_Erdgeschoss = r.ground;
+        bebaut->m_ErstesObergeschoss = r.first;
+        v.BERSummeEinnahmen();
+        Line(v, 1)->m_Werbungskosten = r.expenses;
+        v.m_AnteilStpflEhegatte = r.percent;
+        EXPECT_EQ(v.Berechnen(0, 0), 1);
+        EXPECT_EQ(v.m_SummeZurechnung_Stpfl, r.stpfl) << r.expenses << " at " << r.percent;
+        EXPECT_NEAR(v.m_SummeZurechnung_Eheg, r.eheg, 1e-6) << r.expenses << " at " << r.percent;
+    }
+}
+
 TEST_F(AnlageVSumsTest, Lines15And16) {
     EST99VWerbungskosten* z15 = Line(*form, 15);
     Line(*form, 16)->m_Werbungskosten = 300;

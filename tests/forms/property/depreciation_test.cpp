@@ -464,7 +464,8 @@ TEST_F(YearlyRunTest, ASaleInALaterYearEndsTheMonthsWithTheRecordsYear) {
 }
 
 // Hosts and files keep months outside 1 to 12; such a month of either bound counts as no
-// month, so a year record never counts more than the twelve months of its year.
+// month, so a year record never counts more than the twelve months of its year, and such a
+// date never wins the begin over a real one.
 TEST_F(YearlyRunTest, AMonthOutsideTheYearCountsAsNoMonth) {
     EST99WertEntwicklung& y = Year(1999);
     struct Span {
@@ -481,25 +482,42 @@ TEST_F(YearlyRunTest, AMonthOutsideTheYearCountsAsNoMonth) {
         EXPECT_EQ(y.CalcAfAMonate(s.begin, s.end), s.months) << int(s.begin.month) << "-" << int(s.end.month);
     }
 
-    // Method 1, 50 years, 300000 DM.
+    // Method 1, 50 years, 300000 DM. In the choice of the begin, the later of acquisition and
+    // completion, such a date stands for its year alone, like month 0; the begin keeps it.
     struct Case {
         const char* name;
-        PtDate bought, sold;
+        PtDate bought, completed, sold, begin;
         short months;
         double amount, previous, residual;
     } cases[] = {
-        {"sold 31.12.1999", D(1, 1, 1999), D(31, 12, 1999), 12, 6000, 0, 294000},
-        {"sold in month 13 (6500 before)", D(1, 1, 1999), PtDate(1999, 13, 1), 12, 6000, 0, 294000},
-        {"sold in month 255 (127500 before)", D(1, 1, 1999), PtDate(1999, 255, 1), 12, 6000, 0, 294000},
-        {"bought in month 13 (nothing before)", PtDate(1999, 13, 1), PtDate(), 12, 6000, 0, 294000},
-        {"bought in month 255 of 1998 (no earlier AfA before)", PtDate(1998, 255, 1), PtDate(), 12, 6000, 294000,
-         288000},
+        {"sold 31.12.1999", D(1, 1, 1999), PtDate(), D(31, 12, 1999), D(1, 1, 1999), 12, 6000, 0, 294000},
+        {"sold in month 13 (6500 before)", D(1, 1, 1999), PtDate(), PtDate(1999, 13, 1), D(1, 1, 1999), 12, 6000, 0,
+         294000},
+        {"sold in month 255 (127500 before)", D(1, 1, 1999), PtDate(), PtDate(1999, 255, 1), D(1, 1, 1999), 12, 6000,
+         0, 294000},
+        {"bought in month 13 (nothing before)", PtDate(1999, 13, 1), PtDate(), PtDate(), PtDate(1999, 13, 1), 12, 6000,
+         0, 294000},
+        {"bought in month 255 of 1998 (no earlier AfA before)", PtDate(1998, 255, 1), PtDate(), PtDate(),
+         PtDate(1998, 255, 1), 12, 6000, 294000, 288000},
+        {"completed in month 13 (6000 before)", D(1, 6, 1999), PtDate(1999, 13, 1), PtDate(), D(1, 6, 1999), 7, 3500,
+         0, 296500},
+        {"bought in month 13, completed 01.06.1999 (6000 before)", PtDate(1999, 13, 1), D(1, 6, 1999), PtDate(),
+         D(1, 6, 1999), 7, 3500, 0, 296500},
+        {"completed in month 255 of 1998 (294000 before)", D(1, 6, 1998), PtDate(1998, 255, 1), PtDate(),
+         D(1, 6, 1998), 12, 6000, 296500, 290500},
+        {"completed in month 13 of 2000", D(1, 6, 1999), PtDate(2000, 13, 1), PtDate(), PtDate(2000, 13, 1), 0, 0,
+         300000, 0},
+        {"completed in a later year, month 0", D(1, 6, 1998), PtDate(1999, 0, 0), PtDate(), PtDate(1999, 0, 0), 12,
+         6000, 0, 294000},
+        {"completed 15.06.1999", D(1, 2, 1999), D(15, 6, 1999), PtDate(), D(15, 6, 1999), 7, 3500, 0, 296500},
     };
     for (const Case& c : cases) {
         asset->m_AnschaffungsDatum = c.bought;
+        asset->m_FertigstellungsDatum = c.completed;
         asset->m_VerkauftDatum = c.sold;
         EST99WertEntwicklung& r = Year(1999, 300000);
         r.CalcEST99WertEntwicklung(asset.get());
+        EXPECT_EQ(r.m_AfABeginn, c.begin) << c.name;
         EXPECT_EQ(r.m_AfAMonate, c.months) << c.name;
         EXPECT_EQ(r.m_AfABetrag, c.amount) << c.name;
         EXPECT_EQ(r.m_RestwertVorjahr, c.previous) << c.name;
