@@ -100,6 +100,7 @@ PtResult PtBase::Fail(PtResult r, std::string message) {
 }
 
 void PtBase::SetRoot(const std::string& name, PtObject* obj) {
+    if (obj && obj->GetBase() != this) return;
     if (obj)
         m_Roots[name] = obj;
     else

@@ -138,7 +138,9 @@ public:
     bool HasFile() const { return m_pDb != nullptr; }
     const std::string& Path() const { return m_Path; }
 
-    // Named roots, so that a host finds its records again; they are written by Commit.
+    // Named roots, so that a host finds its records again; they are written by Commit. Null takes
+    // the name away. A record of another database is not taken (the name keeps what it named):
+    // it could never be written here, and it would dangle once its own database went.
     void SetRoot(const std::string& name, PtObject* obj);
     PtObject* GetRoot(const std::string& name) const;
     // All records of a record class, in order of creation.

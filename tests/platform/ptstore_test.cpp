@@ -1030,6 +1030,26 @@ TEST_F(PtStore, ALinkReachesTheFileWhenItsTargetDoes) {
         }
 }
 
+// A root of another database's record could never be written, and would dangle once that
+// database went.
+TEST_F(PtStore, ARootNamesOnlyARecordOfItsOwnDatabase) {
+    const std::string path = Path("return.q99");
+    PtBase db;
+    ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+    auto* form = new StFormular(&db);
+    db.SetRoot("return", form);
+    {
+        PtBase other;
+        auto* foreign = new StFormular(&other);
+        db.SetRoot("return", foreign);
+        db.SetRoot("other", foreign);
+    }
+    EXPECT_EQ(db.GetRoot("return"), form);
+    EXPECT_EQ(db.GetRoot("other"), nullptr);
+    Store(form);
+    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+}
+
 // An entry that its holder lets go of leaves the file only when nothing that stays names it.
 TEST_F(PtStore, AnEntryLeavesTheFileOnlyWhenNothingNamesIt) {
     struct Case {
