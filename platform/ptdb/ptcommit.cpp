@@ -362,7 +362,8 @@ private:
             else
                 stay.push_back(id);
         };
-        for (const char* sql : {"SELECT object, target FROM link", "SELECT id, owner FROM object WHERE owner IS NOT NULL"}) {
+        for (const char* sql :
+             {"SELECT object, target FROM link", "SELECT id, owner FROM object WHERE owner IS NOT NULL"}) {
             Stmt s(m_pDb, sql);
             int rc = s.PrepareResult();
             while (rc == SQLITE_OK && (rc = s.Step()) == SQLITE_ROW) {
@@ -377,7 +378,8 @@ private:
             const int64_t id = stay.back();
             stay.pop_back();
             if (!going.erase(id)) continue;
-            if (auto it = namedBy.find(id); it != namedBy.end()) stay.insert(stay.end(), it->second.begin(), it->second.end());
+            if (auto it = namedBy.find(id); it != namedBy.end())
+                stay.insert(stay.end(), it->second.begin(), it->second.end());
         }
 
         for (int64_t id : going) {
@@ -402,8 +404,9 @@ private:
                 if (m_Written.count(holder) || m_Dropped.count(holder)) continue;
                 for (const PtBase::LeftOut& l : m_Base.m_LeftOut.at(holder)) {
                     if (l.target != target->GetId()) continue;
-                    Stmt& s = l.role == kOwner ? m_SetOwner->Reset().Int(l.target).Int(holder)
-                                               : m_PutLink->Reset().Int(holder).Int(l.role).Int(l.slot).Int(l.pos).Int(l.target);
+                    Stmt& s = l.role == kOwner
+                                  ? m_SetOwner->Reset().Int(l.target).Int(holder)
+                                  : m_PutLink->Reset().Int(holder).Int(l.role).Int(l.slot).Int(l.pos).Int(l.target);
                     if (int rc = s.Run(); rc != SQLITE_OK) return rc;
                 }
                 holders.insert(holder);
