@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,32 +129,146 @@ int WriteEmpty(sqlite3* raw, int64_t nextId) {
 // What a file system answers for a kind of move or link it does not make at all.
 bool NotMadeHere(int e) { return e == EINVAL || e == ENOSYS || e == ENOTSUP || e == EOPNOTSUPP || e == EPERM; }
 
-// Moves a complete file to `to`, never over a file that is there: 0, or the errno of the step
-// that failed. `moving`: the name was this Create's own by then, so the file system refused the
-// move itself, not the name or the folder.
+// Where the file system can neither move without replacing nor link, Create holds the name with
+// a claim until the complete file replaces it. The claim says what it is, so that a Create cut
+// off before the move leaves nothing that blocks the name: the next Create takes it over and
+// Open names it. It is made without permissions and gets its text and the usual ones next: an
+// empty file without permissions (or with part of the text) is a claim in its first instant.
+// While its Create runs the claim is locked, and a Create that takes one over locks it first.
+constexpr std::string_view kClaim =
+    "quarvik99: the name of a database file being created\n"
+    "A Create of a database of this name is running, or was cut off before it was done. This file holds "
+    "no data: the next Create of this name takes it over, and it may be deleted.\n";
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether a regular file that was seen with `mode` and reads as `fd` is a claim.
+bool SaysClaim(int fd, mode_t mode) {
+    char text[kClaim.size() + 1];
+    const ssize_t got = ::pread(fd, text, sizeof text, 0);
+    if (got < 0) return false;
+    const std::string_view read(text, static_cast<size_t>(got));
+    return read == kClaim || ((mode & 07777) == 0 && kClaim.substr(0, read.size()) == read);
+}
+
+// Whether `path` holds a claim; `follow` follows a symbolic link at the path. One that may not
+// be read is judged by what it shows: no permissions and at most the text's size.
+bool ClaimAt(const std::string& path, bool follow) {
+    struct stat seen {};
+    if ((follow ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen)) != 0 || !S_ISREG(seen.st_mode) ||
+        seen.st_size > static_cast<off_t>(kClaim.size()))
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0) return errno == EACCES && (seen.st_mode & 07777) == 0;
+    struct stat now {};
+    const bool claim = ::fstat(fd, &now) == 0 && SameFile(seen, now) && SaysClaim(fd, seen.st_mode);
+    ::close(fd);
+    return claim;
+}
+
+// False where another holds the lock; a file system without locks has the claim unlocked.
+bool LockClaim(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &whole) == 0 || (errno != EAGAIN && errno != EACCES);
+}
+
+// This Create's hold on the name by a claim, made or taken over; let go of when it goes.
+class Claim {
+public:
+    Claim() = default;
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    ~Claim() {
+        if (m_Fd >= 0) ::close(m_Fd);
+    }
+
+    // Claims the free name `to`: 0, or the errno of the step that failed (EEXIST: taken).
+    int Make(const std::string& to) {
+        m_Fd = ::open(to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0);
+        if (m_Fd < 0) return errno;
+        // Another Create may have taken the claim over in its first instant: the name is its.
+        if (::fstat(m_Fd, &m_File) != 0 || !LockClaim(m_Fd)) {
+            Release();
+            return EEXIST;
+        }
+        m_bOwn = true;
+        const ssize_t written = ::pwrite(m_Fd, kClaim.data(), kClaim.size(), 0);
+        int e = written < 0 ? errno : written != static_cast<ssize_t>(kClaim.size()) ? ENOSPC : 0;
+        if (e == 0 && ::fchmod(m_Fd, 0644) != 0) e = errno;
+        if (e != 0) Remove(to);
+        return e;
+    }
+
+    // Takes over a claim that `to` holds, whose Create was cut off: 0, or EEXIST where `to`
+    // holds another file or its Create still runs.
+    int TakeOver(const std::string& to) {
+        struct stat seen {};
+        if (::lstat(to.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size > static_cast<off_t>(kClaim.size()))
+            return EEXIST;
+        const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        m_Fd = ::open(to.c_str(), flags);
+        // A claim cut off in its first instant has no permissions yet; its owner may give them.
+        if (m_Fd < 0 && errno == EACCES && (seen.st_mode & 07777) == 0 && seen.st_uid == ::geteuid() &&
+            ::fchmodat(AT_FDCWD, to.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0)
+            m_Fd = ::open(to.c_str(), flags);
+        if (m_Fd >= 0 && ::fstat(m_Fd, &m_File) == 0 && SameFile(seen, m_File) && LockClaim(m_Fd) &&
+            SaysClaim(m_Fd, seen.st_mode))
+            return 0;
+        Release();
+        return EEXIST;
+    }
+
+    // Moves `from` over the claim at `to`: 0, or the errno of the move (EEXIST: the claim is
+    // no longer at `to`). A claim this Create made is removed when the move fails.
+    int ReplaceBy(const std::string& from, const std::string& to) {
+        if (!Holds(to)) return EEXIST;
+        if (::rename(from.c_str(), to.c_str()) == 0) return 0;
+        const int e = errno;
+        if (m_bOwn) Remove(to);
+        return e;
+    }
+
+private:
+    bool Holds(const std::string& to) const {
+        struct stat now {};
+        return ::lstat(to.c_str(), &now) == 0 && SameFile(now, m_File);
+    }
+    // Removes the claim this Create made, and nothing that took its place.
+    void Remove(const std::string& to) {
+        if (Holds(to)) ::unlink(to.c_str());
+        Release();
+    }
+    void Release() {
+        if (m_Fd >= 0) ::close(m_Fd);
+        m_Fd = -1;
+    }
+
+    int m_Fd = -1;
+    struct stat m_File {};
+    bool m_bOwn = false;
+};
+
+// Moves a complete file to `to`, never over a file that is there but a claim whose Create was
+// cut off: 0, or the errno of the step that failed. `moving`: the name was this Create's own by
+// then, so the file system refused the move itself, not the name or the folder.
 int MoveIntoPlace(const std::string& from, const std::string& to, bool& moving) {
     moving = false;
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (!NotMadeHere(errno)) return errno;
+    Claim claim;
+    int e = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
     // A file system that cannot refuse to replace: a link is never made over a file either.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
-        return 0;
+    if (NotMadeHere(e)) {
+        e = ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+        if (e == 0) ::unlink(from.c_str());
     }
-    if (!NotMadeHere(errno)) return errno;
-    // Nor links: the name is claimed by a new empty file, and the complete file replaces that
-    // claim, which is this Create's own.
-    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    struct stat claim {}, now {};
-    const bool known = ::fstat(fd, &claim) == 0;
-    ::close(fd);
-    if (!known || ::lstat(to.c_str(), &now) != 0 || now.st_dev != claim.st_dev || now.st_ino != claim.st_ino)
-        return EEXIST;  // another program's file took the name meanwhile
-    if (::rename(from.c_str(), to.c_str()) == 0) return 0;
-    const int e = errno;
-    ::unlink(to.c_str());
-    moving = true;
+    // Nor links: the name is held by a claim of this Create's until the complete file replaces it.
+    if (NotMadeHere(e)) e = claim.Make(to);
+    else if (e == 0) return 0;
+    if (e == EEXIST) e = claim.TakeOver(to);
+    if (e != 0) return e;
+    e = claim.ReplaceBy(from, to);
+    moving = e != 0 && e != EEXIST;
     return e;
 }
 
@@ -166,8 +281,33 @@ long NameLimitIfTooLong(const std::string& file) {
     long limit = ::pathconf(FolderOf(file).c_str(), _PC_NAME_MAX);
     if (limit <= 0) limit = NAME_MAX;
     const size_t name = std::filesystem::path(file).filename().string().size() + std::strlen(kJournal);
-    if (name > static_cast<size_t>(limit) || file.size() + std::strlen(kJournal) >= PATH_MAX) return limit;
-    return 0;
+    return name > static_cast<size_t>(limit) ? limit : 0;
+}
+
+// SQLite opens a file by its full path, with symbolic links followed, and only where the
+// journal's path beside it fits its limit. Create first makes the file under a hidden name
+// that is this much longer (see MakeTemporary).
+constexpr size_t kHiddenNameExtra = std::char_traits<char>::length("..new-000000000000");
+
+size_t LongestPath(bool creating) {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const size_t limit = vfs ? static_cast<size_t>(vfs->mxPathname) - std::strlen(kJournal) : PATH_MAX;
+    return creating ? limit - kHiddenNameExtra : limit;
+}
+
+// What is wrong with the length of `path`, or "" where it fits or its full path is unknown
+// (SQLite then says what else is wrong).
+std::string PathTooLong(const std::string& path, bool creating) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) return {};
+    std::string full(2 * PATH_MAX, '\0');
+    const int rc = vfs->xFullPathname(vfs, SqlPath(path).c_str(), static_cast<int>(full.size()), full.data());
+    const size_t length = std::strlen(full.c_str());
+    const size_t longest = LongestPath(creating);
+    if ((rc != SQLITE_OK && rc != SQLITE_OK_SYMLINK) || length <= longest) return {};
+    return "the path is too long: as a full path, with symbolic links followed, it has " + std::to_string(length) +
+           " bytes, and " + (creating ? "Create takes" : "a database file may have") + " at most " +
+           std::to_string(longest) + (creating ? " (the file is made under a longer hidden name first)" : "");
 }
 
 std::string NameTooLong(long limit) {
@@ -202,10 +342,13 @@ PtResult PtBase::Create(const std::string& path) {
         if (e == ENOENT || e == ENOTDIR) return Fail(PtErrNotFound, why);
         return Fail(e == EROFS ? PtErrReadOnly : PtErrIO, why);
     };
+    // A claim that a Create cut off left at the path is taken over when the file moves into place.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) return refused(EEXIST);
+    if (::lstat(path.c_str(), &st) == 0 && !ClaimAt(path, false)) return refused(EEXIST);
     if (long limit = NameLimitIfTooLong(path); limit != 0)
         return Fail(PtErrIO, "cannot create " + Quoted(path) + ": " + NameTooLong(limit) + "; choose a shorter one");
+    if (std::string tooLong = PathTooLong(path, true); !tooLong.empty())
+        return Fail(PtErrIO, "cannot create " + Quoted(path) + ": " + tooLong);
 
     // The file is made whole under a name of its own and then moved into place, so that a
     // Create cut off at any point leaves nothing at the path.
@@ -260,6 +403,8 @@ PtResult PtBase::Create(const std::string& path) {
 PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     if (PtResult r = CheckFresh("open"); r != PtOk) return r;
     m_Path = path;
+    if (std::string tooLong = PathTooLong(path, false); !tooLong.empty())
+        return Fail(PtErrIO, "cannot open " + Quoted(path) + ": " + tooLong);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         int e = errno;
@@ -271,6 +416,9 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
         return Fail(e == EACCES ? PtErrReadOnly : PtErrIO, "cannot open " + Quoted(path) + ": " + why);
     }
     if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
+    if (ClaimAt(path, true))
+        return Fail(PtErrNotADatabase, Quoted(path) + " holds no database, only the claim of its name by a Create that "
+                                                      "is running or was cut off; a Create of this name takes it over");
     if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
     unsigned char header[100] = {};
     ssize_t got = -1;

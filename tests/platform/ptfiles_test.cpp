@@ -10,19 +10,23 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <set>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -98,20 +102,41 @@ void ProbeOpens(std::function<void(const std::string&)> onOpen) {
 }
 
 // renameat2 fails in this process as on a file system that cannot move without replacing;
-// `links` makes hard links fail as well, as on some FUSE mounts.
-bool RefuseRenameat2(bool links = false) {
+// `links` makes hard links fail as well, as on some FUSE mounts. `onRename` is what a plain
+// rename meets: allowed, or a kill or a trap at the move.
+bool RefuseRenameat2(bool links = false, unsigned onRename = SECCOMP_RET_ALLOW) {
     const unsigned refusal = SECCOMP_RET_ERRNO | (links ? EPERM : EINVAL);
     const unsigned link = links ? __NR_link : __NR_renameat2, linkat = links ? __NR_linkat : __NR_renameat2;
     sock_filter code[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 3, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, link, 2, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, linkat, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 6, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, link, 5, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, linkat, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, onRename),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_RET | BPF_K, refusal),
     };
     sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Runs a Create of `path` in a child where the file system neither moves without replacing nor
+// links, killed at the move. False where no seccomp filter can do that here.
+bool CreateKilledAtTheMove(const std::string& path) {
+    int status = InChild([&] {
+        if (!RefuseRenameat2(true, SECCOMP_RET_KILL_PROCESS)) return 77;
+        PtBase db;
+        db.Create(path);
+        return 1;
+    });
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 // SQLite keeps the journal of an interrupted save beside the file that a link leads to, in
@@ -151,56 +176,291 @@ TEST_F(PtFiles, OpenThroughALinkFinishesAnInterruptedSave) {
     }
 }
 
-// Killed at any moment of a Create: the path holds nothing or a database that opens, and a
-// Create after one that was cut off makes the file.
+// Killed at any moment of a Create: the path holds nothing, a database that opens, or, where
+// the file system neither moves without replacing nor links, the claim of the name, which Open
+// names; a Create after one that was cut off makes the file.
 TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
     const std::string path = Path("return.q99");
-    using Clock = std::chrono::steady_clock;
-    const auto started = Clock::now();
-    for (int i = 0; i < 5; ++i) {
-        PtBase db;
-        ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
-        ASSERT_EQ(db.Close(), PtOk);
-        fs::remove(path);
-    }
-    const auto createUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count() / 5;
+    for (bool links : {true, false}) {
+        SCOPED_TRACE(links ? "a file system that moves without replacing" : "one that neither does that nor links");
+        using Clock = std::chrono::steady_clock;
+        const auto started = Clock::now();
+        for (int i = 0; i < 5; ++i) {
+            PtBase db;
+            ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
+            ASSERT_EQ(db.Close(), PtOk);
+            fs::remove(path);
+        }
+        const auto createUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count() / 5;
 
-    const int kPoints = 80;
-    int killed = 0, left = 0;
-    for (int i = 0; i < kPoints; ++i) {
-        // From the first microsecond to well past the usual end, closer together early on.
-        const long at = std::lround(std::pow(3.0 * createUs, double(i) / (kPoints - 1)));
+        const int kPoints = 80;
+        int killed = 0, left = 0, claims = 0;
+        for (int i = 0; i < kPoints; ++i) {
+            // From the first microsecond to well past the usual end, closer together early on.
+            const long at = std::lround(std::pow(3.0 * createUs, double(i) / (kPoints - 1)));
+            int status = InChild([&] {
+                if (!links && !RefuseRenameat2(true)) return 77;
+                signal(SIGALRM, SIG_DFL);
+                itimerval timer{};
+                timer.it_value.tv_sec = at / 1000000;
+                timer.it_value.tv_usec = at % 1000000;
+                setitimer(ITIMER_REAL, &timer, nullptr);
+                PtBase db;
+                return db.Create(path) == PtOk ? 0 : 1;
+            });
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no seccomp filter here";
+            if (WIFSIGNALED(status))
+                ++killed;
+            else
+                ASSERT_EQ(WEXITSTATUS(status), 0) << "at " << at << " us";
+            PtBase again;
+            if (fs::exists(path)) {
+                PtBase viewer;
+                const PtResult opened = viewer.Open(path, PtOpenReadOnly);
+                if (opened == PtOk) {
+                    ++left;
+                    EXPECT_EQ(again.Open(path), PtOk) << "killed at " << at << " us: " << again.LastError();
+                    PtBase second;
+                    EXPECT_EQ(second.Create(path), PtErrExists);
+                } else {
+                    ++claims;
+                    EXPECT_FALSE(links) << "killed at " << at << " us: " << viewer.LastError();
+                    EXPECT_EQ(opened, PtErrNotADatabase);
+                    EXPECT_NE(viewer.LastError().find("the claim of its name by a Create"), std::string::npos)
+                        << viewer.LastError();
+                    EXPECT_EQ(again.Create(path), PtOk) << "after a claim left at " << at << " us: " << again.LastError();
+                }
+            } else {
+                EXPECT_EQ(again.Create(path), PtOk) << "after a Create killed at " << at << " us: " << again.LastError();
+            }
+            ASSERT_EQ(again.Close(), PtOk);
+            fs::remove(path);
+        }
+        EXPECT_GT(killed, kPoints / 4) << "a Create takes about " << createUs << " us here";
+        // What a killed Create leaves is a hidden file of its own name that nothing trips on.
+        for (const std::string& name : Names()) EXPECT_EQ(name.rfind(".return.q99.new-", 0), 0u) << name;
+        std::cout << "[          ] " << killed << " of " << kPoints << " Creates killed; " << left
+                  << " left a whole file, " << claims << " the claim of the name\n";
+    }
+}
+
+// Where the file system neither moves without replacing nor links, a Create killed at the move
+// leaves its claim of the name. Open says what it is, and the next Create takes it over, there
+// or on a file system that moves without replacing.
+TEST_F(PtFiles, ACreateCutOffAtTheMoveLeavesAClaimThatTheNextCreateTakesOver) {
+    const std::string path = Path("return.q99");
+    for (bool nextWithoutLinks : {false, true}) {
+        SCOPED_TRACE(nextWithoutLinks ? "taken over without links" : "taken over by a move without replacing");
+        if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
+        ASSERT_TRUE(fs::is_regular_file(path));
+        PtBase viewer;
+        EXPECT_EQ(viewer.Open(path, PtOpenReadOnly), PtErrNotADatabase);
+        EXPECT_NE(viewer.LastError().find("holds no database, only the claim of its name by a Create that is running "
+                                          "or was cut off"),
+                  std::string::npos)
+            << viewer.LastError();
+        EXPECT_NE(Contents(path).find("may be deleted"), std::string::npos) << "the claim says what it is";
+
         int status = InChild([&] {
-            signal(SIGALRM, SIG_DFL);
-            itimerval timer{};
-            timer.it_value.tv_sec = at / 1000000;
-            timer.it_value.tv_usec = at % 1000000;
-            setitimer(ITIMER_REAL, &timer, nullptr);
+            if (nextWithoutLinks && !RefuseRenameat2(true)) return 77;
             PtBase db;
             return db.Create(path) == PtOk ? 0 : 1;
         });
-        if (WIFSIGNALED(status))
-            ++killed;
-        else
-            ASSERT_EQ(WEXITSTATUS(status), 0) << "at " << at << " us";
-        PtBase again;
-        if (fs::exists(path)) {
-            ++left;
-            EXPECT_EQ(again.Open(path), PtOk) << "killed at " << at << " us: " << again.LastError();
-            PtBase second;
-            EXPECT_EQ(second.Create(path), PtErrExists);
-        } else {
-            EXPECT_EQ(again.Create(path), PtOk) << "after a Create killed at " << at << " us: " << again.LastError();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        PtBase db;
+        EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
+        EXPECT_EQ(db.ObjectCount(), 0u);
+        ASSERT_EQ(db.Close(), PtOk);
+        for (const std::string& name : Names()) {
+            if (name == "return.q99") continue;
+            EXPECT_EQ(name.rfind(".return.q99.new-", 0), 0u) << name;  // the killed Create's
+            fs::remove(Path(name));
         }
-        ASSERT_EQ(again.Close(), PtOk);
         fs::remove(path);
     }
-    EXPECT_GT(killed, kPoints / 4) << "a Create takes about " << createUs << " us here";
-    // What a killed Create leaves is a hidden file of its own name that nothing trips on.
-    for (const std::string& name : Names()) EXPECT_EQ(name.rfind(".return.q99.new-", 0), 0u) << name;
-    std::cout << "[          ] " << killed << " of " << kPoints << " Creates killed; " << left
-              << " left a whole file\n";
 }
+
+// A file at the path is taken over only when it is a claim whose Create was cut off: also one
+// cut off in its first instant (empty, without permissions), not one whose Create still runs
+// (it is locked), nor another program's file that merely looks alike.
+TEST_F(PtFiles, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
+    const std::string path = Path("return.q99");
+    if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
+    const std::string claim = Contents(path);
+    fs::remove(path);
+    for (const std::string& name : Names()) fs::remove(Path(name));
+
+    struct Case {
+        const char* name;
+        std::string contents;
+        fs::perms perms;
+        bool locked;  // as by the Create that made it and still runs
+        bool takenOver;
+    };
+    const Case cases[] = {
+        {"a claim", claim, fs::perms::owner_read | fs::perms::owner_write, false, true},
+        {"a claim in its first instant", "", fs::perms::none, false, true},
+        {"a claim with part of its text, without permissions", claim.substr(0, 20), fs::perms::none, false, true},
+        {"a claim whose Create still runs", claim, fs::perms::owner_read | fs::perms::owner_write, true, false},
+        {"an empty file", "", fs::perms::owner_read | fs::perms::owner_write, false, false},
+        {"part of a claim's text with permissions", claim.substr(0, 20), fs::perms::owner_read, false, false},
+        {"a claim's text with more after it", claim + "x", fs::perms::owner_read, false, false},
+    };
+    // Also for a user other than root, who needs permissions to take over a claim.
+    for (bool asRoot : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (asRoot ? "" : " (not as root)"));
+            std::ofstream(path, std::ios::binary) << c.contents;
+            fs::permissions(path, c.perms);
+            const int lockFd = c.locked ? open(path.c_str(), O_RDONLY) : -1;
+            struct flock whole {};
+            whole.l_type = F_RDLCK;
+            ASSERT_TRUE(!c.locked || fcntl(lockFd, F_OFD_SETLK, &whole) == 0);
+            if (!asRoot && getuid() == 0) {
+                ASSERT_EQ(chown(m_Dir.c_str(), 65534, 65534), 0);
+                ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+            }
+
+            int status = InChild([&] {
+                if (!asRoot && !GiveUpRoot()) return 77;
+                PtBase opener;
+                if (opener.Open(path) == PtOk) return 3;
+                const bool namesTheClaim = opener.LastError().find("the claim of its name") != std::string::npos;
+                if (namesTheClaim != (c.takenOver || c.locked)) return 4;
+                PtBase db;
+                const PtResult r = db.Create(path);
+                if (r != (c.takenOver ? PtOk : PtErrExists)) return 5;
+                return 0;
+            });
+            if (lockFd >= 0) close(lockFd);
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 77) continue;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "3: opened, 4: the claim is not named as it should be, 5: Create";
+            if (c.takenOver) {
+                PtBase db;
+                EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
+            } else {
+                EXPECT_TRUE(Contents(path) == c.contents) << "the file was replaced";
+            }
+            EXPECT_EQ(Names(), std::set<std::string>{"return.q99"}) << "no temporary file is left";
+            fs::remove(path);
+            if (getuid() == 0) {
+                ASSERT_EQ(chown(m_Dir.c_str(), 0, 0), 0);
+            }
+        }
+}
+
+// The path of the file that a trapped rename meets: another program's file takes the claim's
+// place there, and the rename fails.
+const char* s_TrapPath = nullptr;
+bool s_TrapReplaces = false;
+
+void FailTheMove(int, siginfo_t*, void* context) {
+    if (s_TrapReplaces) {
+        unlink(s_TrapPath);
+        const int fd = open(s_TrapPath, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        (void)!write(fd, "theirs", 6);
+        close(fd);
+    }
+#ifdef __x86_64__
+    static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RAX] = -EIO;
+#endif
+}
+
+// A Create whose move over its claim fails removes the claim, and only that: a file that another
+// program put at the path meanwhile stays.
+TEST_F(PtFiles, AFailingCreateRemovesOnlyWhatItMade) {
+#ifndef __x86_64__
+    GTEST_SKIP() << "the trap sets the failure of the rename on x86-64 only";
+#endif
+    const std::string path = Path("return.q99");
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "another program's file took the claim's place" : "the claim is still there");
+        int status = InChild([&] {
+            s_TrapPath = path.c_str();
+            s_TrapReplaces = replaced;
+            struct sigaction trap {};
+            trap.sa_sigaction = FailTheMove;
+            trap.sa_flags = SA_SIGINFO;
+            sigaction(SIGSYS, &trap, nullptr);
+            if (!RefuseRenameat2(true, SECCOMP_RET_TRAP)) return 77;
+            PtBase db;
+            if (db.Create(path) != PtErrIO) return 1;
+            return db.LastError().find("would not move the new file to that name") == std::string::npos ? 2 : 0;
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no seccomp filter here";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        if (replaced) {
+            EXPECT_EQ(Names(), std::set<std::string>{"return.q99"});
+            EXPECT_TRUE(Contents(path) == "theirs") << "the file was replaced";
+        } else {
+            EXPECT_TRUE(Names().empty()) << "the claim and the new file are gone";
+        }
+        fs::remove(path);
+    }
+}
+
+// SQLite opens a file by its full path and keeps the journal's name beside it: a longer path is
+// refused at once, with the limit, and Create, which makes the file under a hidden name 18
+// bytes longer first, takes 18 bytes less.
+TEST_F(PtFiles, APathTooLongIsRefusedWithItsLimit) {
+    const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - std::strlen("-journal");
+    const size_t longestNew = longest - 18;
+    // A path of `length` bytes in folders of short names.
+    auto pathOf = [&](size_t length) {
+        std::string folder = fs::canonical(m_Dir).string();
+        while (folder.size() + 20 < length) {
+            folder += "/folder";
+            fs::create_directory(folder);
+        }
+        return folder + "/" + std::string(length - folder.size() - 1, 'r');
+    };
+    auto says = [](PtBase& db, size_t limit) {
+        return db.LastError().find("the path is too long") != std::string::npos &&
+               db.LastError().find("at most " + std::to_string(limit)) != std::string::npos;
+    };
+    for (size_t length : {longestNew, longestNew + 1}) {
+        SCOPED_TRACE("Create, " + std::to_string(length) + " bytes");
+        PtBase db;
+        if (length <= longestNew) {
+            EXPECT_EQ(db.Create(pathOf(length)), PtOk) << db.LastError();
+        } else {
+            EXPECT_EQ(db.Create(pathOf(length)), PtErrIO);
+            EXPECT_TRUE(says(db, longestNew)) << db.LastError();
+            EXPECT_FALSE(fs::exists(pathOf(length)));
+        }
+    }
+    for (size_t length : {longest, longest + 1})
+        for (PtOpenMode mode : {PtOpenReadWrite, PtOpenReadOnly}) {
+            SCOPED_TRACE("Open, " + std::to_string(length) + " bytes" + (mode == PtOpenReadOnly ? ", read-only" : ""));
+            const std::string path = pathOf(length);
+            if (!fs::exists(path)) {
+                MakeReturn(Path("short.q99"), 1);
+                fs::rename(Path("short.q99"), path);
+            }
+            PtBase db;
+            if (length <= longest) {
+                ASSERT_EQ(db.Open(path, mode), PtOk) << db.LastError();
+                EXPECT_EQ(Amounts(db), std::set<double>{1.0});
+            } else {
+                EXPECT_EQ(db.Open(path, mode), PtErrIO);
+                EXPECT_TRUE(says(db, longest)) << db.LastError();
+            }
+        }
+    // The limit holds for the full path: a short one from a deep folder is no shorter.
+    const std::string deep = fs::path(pathOf(longestNew + 1)).parent_path().string();
+    const std::string name = fs::path(pathOf(longestNew + 1)).filename().string();
+    int status = InChild([&] {
+        if (chdir(deep.c_str()) != 0) return 2;
+        PtBase db;
+        return db.Create(name) == PtErrIO && says(db, longestNew) ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 
 // A file that appears at the path while Create makes its own is never replaced, also where the
 // file system cannot refuse to replace when it moves a file.
