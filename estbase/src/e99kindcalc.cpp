@@ -96,13 +96,15 @@ void EST99Kind::CalcEinnahmenDritter(int abfb) {
     CalcEinnahmenDritterWKoNichtSelbst(static_cast<unsigned short>(abfb != 0));
 
     // Work expenses on annuities: the entered amounts from 200 on, else the lump by annuities.
+    // The lump is deducted only up to the receipts, so a receipt never lowers the income.
     if (i.m_AndereEinkWKO + o.m_AndereEinkWKO >= 200) {
         i.m_WKOEinkBez2 = i.m_AndereEinkWKO;
         o.m_WKOEinkBez2 = o.m_AndereEinkWKO;
     } else {
         const double renten = i.m_RentenUndSonstigeBezuege + o.m_RentenUndSonstigeBezuege;
-        i.m_WKOEinkBez2 = renten == 0 ? 0.0 : i.m_RentenUndSonstigeBezuege / renten * 200;
-        o.m_WKOEinkBez2 = renten == 0 ? 0.0 : 200 - i.m_WKOEinkBez2;
+        const double pauschale = std::min(200.0, renten);
+        i.m_WKOEinkBez2 = renten <= 0 ? 0.0 : i.m_RentenUndSonstigeBezuege / renten * pauschale;
+        o.m_WKOEinkBez2 = renten <= 0 ? 0.0 : pauschale - i.m_WKOEinkBez2;
     }
 
     // Cost lump of 360, shared by receipts and training grants on both sides.

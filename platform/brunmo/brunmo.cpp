@@ -17,20 +17,56 @@ namespace {
 // A scaled value this close to a whole step counts as on the step. A sum or difference of
 // pfennig amounts carries the representation error of its terms (below 1e-7 DM for ten terms
 // of ten million DM), however small the result; a product such as 25 * 1 * 0.28 lands a few
-// ulps off. Hence a floor of half a millionth of a DM beside a part relative to the value. A
-// real remainder stays beyond both: a pfennig up to some 10^11 DM, and the millionth of a DM
-// that a percentage with two decimals leaves on a pfennig amount up to some 10^7 DM.
+// ulps off. Hence a floor of half a millionth of a DM beside a part relative to the value. The
+// floor is never more of a step than at two decimals, a twenty-thousandth: there it is half the
+// remainder a percentage with two decimals leaves on a pfennig amount, and at more decimals it
+// stays as small a part of a step instead of reaching half of one at six.
+//
+// A real remainder of a pfennig up to some 10^11 DM, and the millionth of a DM that a
+// percentage with two decimals leaves on a pfennig amount up to some 10^7 DM, stay beyond
+// both. A value of three factors can leave less, and that remainder counts as none: 33.33 % of
+// 34157.13 DM over 7 of 12 months is 6641.00000025 DM and rounds up to 6641 (about one such
+// product in two million). This is kept on purpose: in double arithmetic no single tolerance
+// absorbs the noise of those sums and keeps every remainder of such products.
 constexpr double kNoiseDM = 5e-7;
 constexpr double kNoiseRelative = 64 * DBL_EPSILON;
 
+// From 2^52 steps on a double holds no fraction of a step: the value is kept as it is. Beyond
+// 22 decimals that is every value already whole there (at least 5^23 steps); up to 22 the
+// exact power of ten gives such a value back unchanged.
+constexpr double kWholeSteps = 4503599627370496.0;
+
+// Beyond these a result no longer depends on n: from 340 decimals on even the smallest double
+// is 2^52 steps, and from 309 places before the point on every double lies within half a step
+// of 0 (the step itself beyond the largest double).
+constexpr int kMostDecimals = 340;
+constexpr int kFewestDecimals = -309;
+
+// x * 10^n. A negative n divides by 10^-n rather than multiplying by an inexact tenth; powers
+// up to 10^22 are exact, larger ones come from pow within an ulp, and a power beyond the range
+// of a double is applied in two steps.
+double Shift(double x, int n) {
+    constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kExact = 22;
+    constexpr int kFinite = DBL_MAX_10_EXP;
+    for (; n > kFinite; n -= kExact) x *= kPow10[kExact];
+    for (; n < -kFinite; n += kExact) x /= kPow10[kExact];
+    const int k = n < 0 ? -n : n;
+    const double power = k <= kExact ? kPow10[k] : std::pow(10.0, k);
+    return n < 0 ? x / power : x * power;
+}
+
 double Round(double value, int n, bool up) {
     if (!std::isfinite(value)) return value;
-    const double scale = std::pow(10.0, n);
-    const double v = value * scale;
+    n = std::clamp(n, kFewestDecimals, kMostDecimals);
+    const double v = Shift(value, n);
+    if (!(std::fabs(v) < kWholeSteps)) return value;
     const double nearest = std::nearbyint(v);
-    const double noise = std::max(kNoiseDM * scale, kNoiseRelative * std::fabs(v));
-    if (std::fabs(v - nearest) <= noise) return nearest / scale;
-    return (up ? std::ceil(v) : std::floor(v)) / scale;
+    const double floor = std::min(Shift(kNoiseDM, n), kNoiseDM * 100);
+    const double noise = std::max(floor, kNoiseRelative * std::fabs(v));
+    const double steps = std::fabs(v - nearest) <= noise ? nearest : up ? std::ceil(v) : std::floor(v);
+    return Shift(steps, -n);
 }
 
 }  // namespace

@@ -560,6 +560,52 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
           {true, &E::m_UnkostenPauschale, 270},
           {false, &E::m_UnkostenPauschale, 90},
           {true, &E::m_SummeEinkuenfte, 3000 - 150 - 270}}},
+        {"annuity lump without entered expenses",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 3000;
+             o.m_RentenUndSonstigeBezuege = 1000;
+         },
+         {{true, &E::m_WKOEinkBez2, 150}, {false, &E::m_WKOEinkBez2, 50}}},
+        // The annuity lump is deducted only up to the receipts: below 200 each record keeps
+        // its own receipts as its share, and a receipt never lowers the income.
+        {"annuity below the lump",
+         0,
+         [](EST99Kind&, E& i, E&) { i.m_RentenUndSonstigeBezuege = 150; },
+         {{true, &E::m_WKOEinkBez2, 150},
+          {false, &E::m_WKOEinkBez2, 0},
+          {true, &E::m_UnkostenPauschale, 0},
+          {true, &E::m_SummeEinkuenfte, 0}}},
+        {"receipts below the lump on both sides, entered expenses below 200",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_AndereEinkWKO = 50;
+             i.m_RentenUndSonstigeBezuege = 120;
+             o.m_RentenUndSonstigeBezuege = 30;
+         },
+         {{true, &E::m_WKOEinkBez2, 120},
+          {false, &E::m_WKOEinkBez2, 30},
+          {true, &E::m_SummeEinkuenfte, 0},
+          {false, &E::m_SummeEinkuenfte, 0}}},
+        {"entered expenses from 200 on stay above the receipts",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_AndereEinkWKO = 150;
+             o.m_AndereEinkWKO = 50;
+             i.m_RentenUndSonstigeBezuege = 100;
+         },
+         {{true, &E::m_WKOEinkBez2, 150}, {false, &E::m_WKOEinkBez2, 50}, {true, &E::m_SummeEinkuenfte, -50}}},
+        {"no receipts, no lump",
+         0,
+         [](EST99Kind&, E& i, E&) { i.m_AndereEinkWKO = 50; },
+         {{true, &E::m_WKOEinkBez2, 0}, {false, &E::m_WKOEinkBez2, 0}}},
+        {"receipts below 0 in all, no lump",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 100;
+             o.m_RentenUndSonstigeBezuege = -300;
+         },
+         {{true, &E::m_WKOEinkBez2, 0}, {false, &E::m_WKOEinkBez2, 0}}},
         {"training grants inside only",
          1,
          [](EST99Kind&, E& i, E&) { i.m_Ausbildungshilfe = 500; },
@@ -594,6 +640,36 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
         kind.CalcEinnahmenDritter(c.abfb);
         for (const Expect& e : c.expected)
             EXPECT_NEAR((e.inner ? inner : outer).*e.member, e.value, 1e-9) << c.name;
+    }
+}
+
+// The sums as the child allowance and the child benefit read them: an adult in training all
+// year whose wages less the employee lump reach the limit gets neither, with an annuity too.
+TEST_F(KindCalcTest, OwnIncomeSumsDecideTheIncomeTest) {
+    struct Case {
+        const char* name;
+        double wages, annuity;
+        double income, allowance, benefit;
+    };
+    const Case cases[] = {
+        {"wages just below the limit", 15000, 0, 13000, 6912, 3000},
+        {"wages at the limit", 15020, 0, 13020, 0, 0},
+        {"an annuity below the lump does not lower the income", 15020, 150, 13020, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EST99Kind kind(&db);
+        kind.m_Geburtstag = D(15, 5, 1979);
+        kind.m_bBerufsausbildung = 1;
+        E& inner = KfbInner(kind);
+        KfbOuter(kind);
+        inner.m_BruttoAL = c.wages;
+        inner.m_RentenUndSonstigeBezuege = c.annuity;
+        kind.CalcEinnahmenDritter(0);
+        EXPECT_DOUBLE_EQ(inner.m_SummeEinkuenfte + inner.m_SummeOeffentlMittel, c.income) << c.name;
+        EXPECT_DOUBLE_EQ(kind.GetKinderFreibetrag(&stamm, Art(0), Va(0), 0), c.allowance) << c.name;
+        unsigned short counters[12] = {};
+        double firstTwo = 0;
+        EXPECT_DOUBLE_EQ(kind.GetKindergeld(counters, firstTwo, nullptr, Art(0), Va(0)), c.benefit) << c.name;
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,10 +65,77 @@ TEST(CTBetrag, RoundsAbsorbingOnlyFloatingPointNoise) {
         // A percentage with two decimals leaves a real millionth of a DM.
         {33.33 * 9699.97 / 100, 0, 3234, 3233},  // 3233.000001
         {33.33 * 300.03 / 100, 0, 100, 99},      // 99.999999
+        // Three factors can leave less than the floor, and that counts as none: 6641.00000025.
+        {33.33 * 34157.13 / 100 * 7 / 12, 0, 6641, 6641},
+        // At six decimals and more the floor is still a small part of a step, not half of one.
+        {1.0000006, 6, 1.000001, 1.0},
+        {1.0000004, 6, 1.000001, 1.0},
+        {0.00000001, 7, 0.0000001, 0},
+        {1.1 * 3, 12, 3.3, 3.3},  // 3.3000000000000003: ulps of a product are noise at any place
+        // Places before the point.
+        {1234.5, -2, 1300, 1200},
+        {-1234.5, -3, -1000, -2000},
+        {3.5e22, -22, 4e22, 3e22},
+        {-3.5e23, -23, -3e23, -4e23},
+        // Any number of decimals: a value that is whole at that many decimals stays as it is,
+        // and infinity comes only where the result itself lies beyond the largest double.
+        {1.5, 400, 1.5, 1.5},
+        {-123.456, 30, -123.456, -123.456},
+        {1.5, INT_MAX, 1.5, 1.5},
+        {DBL_TRUE_MIN, 330, DBL_TRUE_MIN, DBL_TRUE_MIN},
+        {1e308, 2, 1e308, 1e308},
+        {DBL_MAX, -308, INFINITY, 1e308},
+        {1.0, -400, INFINITY, 0},
+        {-1.0, INT_MIN, 0, -INFINITY},
+        {0.0, INT_MIN, 0, 0},
+        {1e-8, -400, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(CTBetrag(c.value).dAufRunden(c.decimals), c.up) << c.value;
         EXPECT_DOUBLE_EQ(CTBetrag(c.value).dAbRunden(c.decimals), c.down) << c.value;
+    }
+}
+
+// At any number of decimals rounding up lands on a whole step at most one step above the value
+// and rounding down at most one below it, missing the value only by a tiny part of itself or of
+// a step.
+TEST(CTBetrag, RoundsToAWholeStepOnTheRightSideAtAnyNumberOfDecimals) {
+    std::mt19937_64 random(19991231);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint64_t>(n)); };
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int failures = 0;
+    for (int c = 0; c < 200000 && failures < 10; ++c) {
+        const int n = below(16) - 3;
+        const long double step = std::pow(10.0L, -n);
+        // Decimals of every length, some on a step, some beside one by a few ulps or by a real
+        // remainder down to a hundred-thousandth of a step.
+        const int digits = 1 + below(15);
+        double value = std::floor(unit(random) * std::pow(10.0, digits)) / std::pow(10.0, below(16));
+        switch (below(3)) {
+        case 0:
+            for (int k = below(64); k > 0; --k) value = std::nextafter(value, below(2) ? INFINITY : -INFINITY);
+            break;
+        case 1:
+            value += static_cast<double>(step) * std::pow(10.0, -5 * unit(random)) * (below(2) ? 1 : -1);
+            break;
+        }
+        if (below(2)) value = -value;
+
+        const long double x = value;
+        const long double slack = std::fabs(x) * 1e-13L + step * 1e-4L;
+        const long double up = CTBetrag(value).dAufRunden(n);
+        const long double down = CTBetrag(value).dAbRunden(n);
+        auto whole = [&](long double r) {
+            const long double steps = r / step;
+            return std::fabs(steps - std::nearbyint(steps)) <= 1e-9L + std::fabs(steps) * 1e-15L;
+        };
+        if (up >= x - slack && up < x + step + slack && down <= x + slack && down > x - step - slack &&
+            whole(up) && whole(down))
+            continue;
+        ++failures;
+        char text[128];
+        std::snprintf(text, sizeof text, "%.17g at %d decimals: up %.17Lg, down %.17Lg", value, n, up, down);
+        ADD_FAILURE() << text;
     }
 }
 
