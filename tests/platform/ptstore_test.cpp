@@ -942,7 +942,8 @@ TEST_F(PtStore, ARecordMissingFromTheFileIsRefused) {
 }
 
 // A record may be committed before the records it names: each link reaches the file with its
-// target, as its holder was last written, and the file never names a record it lacks.
+// target, as its holder was last written, and the file never names a record it lacks, not even
+// for a holder that left the file meanwhile.
 TEST_F(PtStore, ALinkReachesTheFileWhenItsTargetDoes) {
     auto entry = [](PtObject* form, long slot) {
         StSubObjectMengeEintrag* set = nullptr;
@@ -953,6 +954,7 @@ TEST_F(PtStore, ALinkReachesTheFileWhenItsTargetDoes) {
         const char* name;
         std::function<void(PtObject* form, PtObject* target)> link;  // null target: no link
         std::function<PtObject*(PtObject* form)> follow;
+        std::function<void(PtObject* form)> letGo;  // of the entry that holds the link; none for the form's own
     };
     const Kind kinds[] = {
         {"sub-record",
@@ -960,31 +962,38 @@ TEST_F(PtStore, ALinkReachesTheFileWhenItsTargetDoes) {
              f->m_SubRecords.Clear();
              if (t) f->m_SubRecords.Insert(t, 1);
          },
-         [](PtObject* f) { return f->m_SubRecords.At(0); }},
+         [](PtObject* f) { return f->m_SubRecords.At(0); }, nullptr},
         {"set element",
          [&](PtObject* f, PtObject* t) {
              entry(f, 1)->m_Elements.Clear();
              if (t) entry(f, 1)->m_Elements.Insert(t, 1);
          },
-         [](PtObject* f) { return f->m_SetEntries.at(1)->m_Elements.At(0); }},
+         [](PtObject* f) { return f->m_SetEntries.count(1) ? f->m_SetEntries.at(1)->m_Elements.At(0) : nullptr; },
+         [](PtObject* f) { f->m_SetEntries.erase(1); }},
         {"reference",
          [](PtObject* f, PtObject* t) {
              if (!f->m_OnDemandEntries.count(7)) f->m_OnDemandEntries[7] = new StSubObjectMengeEintrag(f->GetBase());
              f->m_OnDemandEntries[7]->m_Elements.Clear();
              if (t) f->m_OnDemandEntries[7]->m_Elements.Insert(t, 1);
          },
-         [](PtObject* f) { return f->m_OnDemandEntries.at(7)->m_Elements.At(0); }},
+         [](PtObject* f) {
+             return f->m_OnDemandEntries.count(7) ? f->m_OnDemandEntries.at(7)->m_Elements.At(0) : nullptr;
+         },
+         [](PtObject* f) { f->m_OnDemandEntries.erase(7); }},
         {"owner", [&](PtObject* f, PtObject* t) { entry(f, 3)->m_pOwner = t; },
-         [](PtObject* f) { return f->m_SetEntries.at(3)->m_pOwner; }},
+         [](PtObject* f) { return f->m_SetEntries.count(3) ? f->m_SetEntries.at(3)->m_pOwner : nullptr; },
+         [](PtObject* f) { f->m_SetEntries.erase(3); }},
     };
-    enum Flow { NextCommit, AfterOtherCommits, Never, HolderWrittenWithoutIt };
+    enum Flow { NextCommit, AfterOtherCommits, Never, HolderWrittenWithoutIt, HolderLeftTheFile };
     const std::pair<Flow, const char*> flows[] = {{NextCommit, "target in the next commit"},
                                                   {AfterOtherCommits, "target after other commits and a rollback"},
                                                   {Never, "target never committed"},
-                                                  {HolderWrittenWithoutIt, "holder written again without the link"}};
+                                                  {HolderWrittenWithoutIt, "holder written again without the link"},
+                                                  {HolderLeftTheFile, "holder let go of before the target comes"}};
     int n = 0;
     for (const Kind& kind : kinds)
         for (auto [flow, flowName] : flows) {
+            if (flow == HolderLeftTheFile && !kind.letGo) continue;
             SCOPED_TRACE(std::string(kind.name) + ", " + flowName);
             const std::string path = Path("steps" + std::to_string(n++) + ".q99");
             {
@@ -1009,6 +1018,11 @@ TEST_F(PtStore, ALinkReachesTheFileWhenItsTargetDoes) {
                     ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
                     kind.link(form, target);  // in memory only
                 }
+                if (flow == HolderLeftTheFile) {
+                    kind.letGo(form);
+                    Store(form);
+                    ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
+                }
                 if (flow != Never) {
                     Store(target);
                     ASSERT_EQ(db.Commit(), PtOk) << db.LastError();
@@ -1019,7 +1033,7 @@ TEST_F(PtStore, ALinkReachesTheFileWhenItsTargetDoes) {
             const bool linked = flow == NextCommit || flow == AfterOtherCommits;
             for (PtOpenMode mode : {PtOpenReadOnly, PtOpenReadWrite}) {
                 PtBase db;
-                ASSERT_EQ(db.Open(path, mode), PtOk) << db.LastError();
+                ASSERT_EQ(db.Open(path, mode), PtOk) << db.LastError();  // no row of a record let go of
                 PtObject* target = kind.follow(db.GetRoot("return"));
                 ASSERT_EQ(target != nullptr, linked);
                 if (target) {
@@ -1063,6 +1077,12 @@ TEST_F(PtStore, AnEntryLeavesTheFileOnlyWhenNothingNamesIt) {
         {"nothing", [](PtBase&, PtObject*, PtObject*) {}, false, 0},
         {"a second holder", [](PtBase&, PtObject* e, PtObject* other) { other->m_SetEntries[2] = e; }, false, 1},
         {"... in the same commit", [](PtBase&, PtObject* e, PtObject* other) { other->m_SetEntries[2] = e; }, true, 1},
+        {"a second holder, of an entry that holds another",  // what stays keeps what it names
+         [](PtBase& db, PtObject* e, PtObject* other) {
+             e->m_SetEntries[1] = new StSubObjectMengeEintrag(&db);
+             other->m_SetEntries[2] = e;
+         },
+         false, 2},
         {"a link of another record", [](PtBase&, PtObject* e, PtObject* other) { other->m_Elements.Insert(e, 1); },
          false, 1},
         {"the owner of another entry",

@@ -15,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -225,6 +227,15 @@ public:
         std::set<int64_t> ids;
         for (const auto& [id, o] : written) ids.insert(id);
         return ids;
+    }
+
+    // Whether a record in the file has a link or owner that waits for its target.
+    bool Waits(int64_t id) const {
+        auto it = rows.find(id);
+        if (it == rows.end()) return false;
+        const Row& r = it->second;
+        return (r.owner && !Has(r.owner)) ||
+               std::any_of(r.links.begin(), r.links.end(), [&](const Link& l) { return !Has(l.target); });
     }
 
     // Links that still wait for their target wait in vain once the database is closed.
@@ -761,17 +772,22 @@ private:
 
     // --- record steps: only on records of their own, so that the maps' records stay the maps'
 
-    PtObject* RawRecord() {
-        if (m_Raw.empty()) return nullptr;
-        auto it = m_Raw.begin();
-        std::advance(it, static_cast<long>(Pick(m_Raw.size())));
-        return Objects(*m_Db).at(*it);
+    // A record of the steps' own; with a filter, one that passes it, where one does.
+    PtObject* RawRecord(const std::function<bool(const PtObject&)>& filter = nullptr) {
+        const auto all = Objects(*m_Db);
+        std::vector<PtObject*> raw;
+        for (int64_t id : m_Raw)
+            if (!filter || filter(*all.at(id))) raw.push_back(all.at(id));
+        if (raw.empty()) return filter ? RawRecord() : nullptr;
+        return OneOf(raw);
     }
 
     // A target: an entry that some record holds, a record of the steps' own, any record of the
-    // database, or now and then one of another database.
+    // database, or now and then a new record that is stored later, if at all, or one of another
+    // database.
     PtObject* Target() {
         if (Chance(4)) return m_Foreign[Pick(m_Foreign.size())];
+        if (Chance(8)) return MakeRecord();
         auto all = Objects(*m_Db);
         if (Chance(45)) {
             std::vector<PtObject*> entries;
@@ -794,13 +810,41 @@ private:
         return o && o->GetBase() != m_Db.get() ? "another database's record" : Name(o);
     }
 
-    void NewRecord() {
-        const uint16_t cls = kClasses[Pick(std::size(kClasses))];
-        PtObject* o = PtBase::FindClass(cls)(m_Db.get());
+    PtObject* MakeRecord() {
+        PtObject* o = PtBase::FindClass(kClasses[Pick(std::size(kClasses))])(m_Db.get());
         m_Raw.insert(o->GetId());
+        return o;
+    }
+
+    void NewRecord() {
+        PtObject* o = MakeRecord();
         m_Touched.push_back(o);
-        m_What = "new record #" + std::to_string(o->GetId()) + " of class " + std::to_string(cls);
+        m_What = "new record #" + std::to_string(o->GetId()) + " of class " + std::to_string(o->GetClassId().m_Number);
         if (Chance(50)) AddLink(o);
+    }
+
+    // A chain of new set or reference entries under a record of the steps' own, the last with an
+    // element (often a new record, stored later) or another link: entries that hold or name
+    // further records, and links that wait in an entry that its holder may let go of.
+    void NewEntry() {
+        PtObject* holder = RawRecord();
+        if (!holder) return;
+        m_Touched.push_back(holder);
+        m_What = "record #" + std::to_string(holder->GetId()) + " gets";
+        for (int depth = 1 + static_cast<int>(Pick(3)); depth > 0; --depth) {
+            PtObject* entry = MakeRecord();
+            const long slot = static_cast<long>(Pick(3));
+            const bool set = Chance(60);
+            (set ? holder->m_SetEntries : holder->m_OnDemandEntries)[slot] = entry;
+            m_What += " the new record #" + std::to_string(entry->GetId()) + " as " + (set ? "set" : "reference") +
+                      " entry " + std::to_string(slot) + ", which gets";
+            holder = entry;
+        }
+        if (Chance(30)) return AddLink(holder);
+        const uint64_t p = Pick(100);
+        PtObject* element = p < 40 ? MakeRecord() : p < 70 ? SomeChild() : Target();
+        m_What += " " + NameIn(element) + " as element";
+        if (element) holder->m_Elements.Insert(element, 1);
     }
 
     void Values() {
@@ -847,8 +891,39 @@ private:
                   NameIn(t) + " as " + what;
     }
 
+    // An entry that a record of the steps' own holds, whose links in the file wait for their
+    // targets: its holder, the holder's entries and the slot.
+    struct Held {
+        PtObject* holder;
+        std::map<long, PtObject*>* entries;
+        long slot;
+    };
+    std::optional<Held> WaitingEntry() {
+        std::vector<Held> found;
+        const auto all = Objects(*m_Db);
+        for (int64_t id : m_Raw) {
+            PtObject* holder = all.at(id);
+            for (auto* entries : {&holder->m_SetEntries, &holder->m_OnDemandEntries})
+                for (const auto& [slot, e] : *entries)
+                    if (Mine(e, *m_Db) && m_File.Waits(e->GetId())) found.push_back({holder, entries, slot});
+        }
+        if (found.empty()) return std::nullopt;
+        return OneOf(found);
+    }
+
+    // A record of the steps' own lets go of a link, an entry or its owner, and now and then is put
+    // on the store list at once, so that an entry it let go of leaves the file with the next
+    // commit unless something still names it. Often it lets go of an entry whose links wait, or
+    // the record itself waits, or it holds entries.
     void Unlink() {
-        PtObject* holder = RawRecord();
+        const uint64_t p = Pick(100);
+        const std::optional<Held> waiting = p < 40 ? WaitingEntry() : std::nullopt;
+        PtObject* holder = waiting ? waiting->holder
+                           : p < 60 ? RawRecord([&](const PtObject& o) { return m_File.Waits(o.GetId()); })
+                           : p < 80 ? RawRecord([](const PtObject& o) {
+                                          return !o.m_SetEntries.empty() || !o.m_OnDemandEntries.empty();
+                                      })
+                                    : RawRecord();
         if (!holder) return;
         m_Touched.push_back(holder);
         m_What = "record #" + std::to_string(holder->GetId()) + " lets go of ";
@@ -860,35 +935,38 @@ private:
             m_What += std::string(what) + " " + NameIn(t);
             return true;
         };
-        auto erase = [&](std::map<long, PtObject*>& entries, const char* what) {
+        auto erase = [&](std::map<long, PtObject*>& entries) {
             if (entries.empty()) return false;
-            auto it = entries.begin();
-            std::advance(it, static_cast<long>(Pick(entries.size())));
-            m_What += std::string(what) + " " + std::to_string(it->first) + " " + NameIn(it->second);
+            auto it = waiting ? entries.find(waiting->slot)
+                              : std::next(entries.begin(), static_cast<long>(Pick(entries.size())));
+            m_What += std::string(&entries == &holder->m_SetEntries ? "set" : "reference") + " entry " +
+                      std::to_string(it->first) + " " + NameIn(it->second);
             entries.erase(it);
             return true;
         };
-        switch (Pick(8)) {
-        case 0:
-            if (drop(holder->m_SubRecords, "sub-record")) return;
-            break;
-        case 1:
-            if (drop(holder->m_Elements, "element")) return;
-            break;
-        case 2:
-        case 3:
-            if (erase(holder->m_OnDemandEntries, "reference entry")) return;
-            break;
-        case 4:
-            if (holder->m_pOwner) {
-                m_What += "its owner " + NameIn(holder->m_pOwner);
-                holder->m_pOwner = nullptr;
-                return;
+        auto letGo = [&] {
+            if (waiting) return erase(*waiting->entries);
+            switch (Pick(8)) {
+            case 0: return drop(holder->m_SubRecords, "sub-record") || erase(holder->m_SetEntries);
+            case 1: return drop(holder->m_Elements, "element") || erase(holder->m_SetEntries);
+            case 2:
+            case 3: return erase(holder->m_OnDemandEntries) || erase(holder->m_SetEntries);
+            case 4:
+                if (holder->m_pOwner) {
+                    m_What += "its owner " + NameIn(holder->m_pOwner);
+                    holder->m_pOwner = nullptr;
+                    return true;
+                }
+                return erase(holder->m_SetEntries);
+            default: return erase(holder->m_SetEntries);
             }
-            break;
-        default: break;
+        };
+        if (!letGo()) {
+            m_What += "nothing";
+        } else if (waiting || Chance(50)) {
+            PtGetPendingList().Append(holder);
+            m_What += ", and is put on the store list";
         }
-        if (!erase(holder->m_SetEntries, "set entry")) m_What += "nothing";
     }
 
     void Root() {
@@ -898,13 +976,24 @@ private:
         m_What = std::string("root \"") + name + "\" names " + NameIn(t);
     }
 
-    // Records put on the store list as they are: those the record steps touched, or any.
+    // Records put on the store list as they are: those the record steps touched, or a few of those
+    // that records name but the file lacks (targets that come after what names them), or of any.
     void Pend() {
         std::vector<PtObject*> records;
-        if (Chance(70) && !m_Touched.empty()) {
+        const uint64_t p = Pick(100);
+        if (p < 50 && !m_Touched.empty()) {
             records = m_Touched;
         } else {
             auto all = Objects(*m_Db);
+            if (p < 80) {
+                std::set<int64_t> named;
+                for (const auto& [id, o] : all) {
+                    const Row r = Snapshot(*o, *m_Db);
+                    for (const Link& l : r.links) named.insert(l.target);
+                    named.insert(r.owner);
+                }
+                std::erase_if(all, [&](const auto& o) { return !named.count(o.first) || m_File.Has(o.first); });
+            }
             for (int n = 1 + static_cast<int>(Pick(4)); n > 0 && !all.empty(); --n) {
                 auto it = all.begin();
                 std::advance(it, static_cast<long>(Pick(all.size())));
@@ -929,9 +1018,9 @@ private:
             {6, &Session::NewForm},       {8, &Session::NewChild},        {6, &Session::NewLine},
             {4, &Session::Reference},     {10, &Session::EditSomething}, {16, &Session::StoreSomething},
             {3, &Session::RemoveSomething}};
-        static const std::pair<int, Action> kRecord[] = {{4, &Session::NewRecord}, {3, &Session::Values},
-                                                         {8, &Session::LinkSomething},   {6, &Session::Unlink},
-                                                         {2, &Session::Root},      {7, &Session::Pend}};
+        static const std::pair<int, Action> kRecord[] = {
+            {4, &Session::NewRecord}, {3, &Session::NewEntry}, {3, &Session::Values}, {8, &Session::LinkSomething},
+            {6, &Session::Unlink},    {2, &Session::Root},     {7, &Session::Pend}};
         auto pick = [this](const auto& table) {
             int total = 0;
             for (const auto& [weight, action] : table) total += weight;
