@@ -289,12 +289,6 @@ long NameLimitIfTooLong(const std::string& file) {
 // that is this much longer (see MakeTemporary).
 constexpr size_t kHiddenNameExtra = std::char_traits<char>::length("..new-000000000000");
 
-size_t LongestPath(bool creating) {
-    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    const size_t limit = vfs ? static_cast<size_t>(vfs->mxPathname) - std::strlen(kJournal) : PATH_MAX;
-    return creating ? limit - kHiddenNameExtra : limit;
-}
-
 // What is wrong with the length of `path`, or "" where it fits or its full path is unknown
 // (SQLite then says what else is wrong).
 std::string PathTooLong(const std::string& path, bool creating) {
@@ -303,7 +297,8 @@ std::string PathTooLong(const std::string& path, bool creating) {
     std::string full(2 * PATH_MAX, '\0');
     const int rc = vfs->xFullPathname(vfs, SqlPath(path).c_str(), static_cast<int>(full.size()), full.data());
     const size_t length = std::strlen(full.c_str());
-    const size_t longest = LongestPath(creating);
+    const size_t longest =
+        static_cast<size_t>(vfs->mxPathname) - std::strlen(kJournal) - (creating ? kHiddenNameExtra : 0);
     if ((rc != SQLITE_OK && rc != SQLITE_OK_SYMLINK) || length <= longest) return {};
     return "the path is too long: as a full path, with symbolic links followed, it has " + std::to_string(length) +
            " bytes, and " + (creating ? "Create takes" : "a database file may have") + " at most " +
