@@ -95,15 +95,18 @@ void EST99Kind::CalcEinnahmenDritter(int abfb) {
 
     CalcEinnahmenDritterWKoNichtSelbst(static_cast<unsigned short>(abfb != 0));
 
-    // Work expenses on annuities: the entered amounts from 200 on, else the lump by annuities.
-    // The lump is deducted only up to the receipts, so a receipt never lowers the income.
+    // Work expenses on annuities: the entered amounts from 200 on, else the lump, at most the
+    // receipts of both together. Only records with receipts above 0 share it, by those
+    // receipts: a negative share would raise the income, and none exceeds its own receipts.
     if (i.m_AndereEinkWKO + o.m_AndereEinkWKO >= 200) {
         i.m_WKOEinkBez2 = i.m_AndereEinkWKO;
         o.m_WKOEinkBez2 = o.m_AndereEinkWKO;
     } else {
         const double renten = i.m_RentenUndSonstigeBezuege + o.m_RentenUndSonstigeBezuege;
         const double pauschale = std::min(200.0, renten);
-        i.m_WKOEinkBez2 = renten <= 0 ? 0.0 : i.m_RentenUndSonstigeBezuege / renten * pauschale;
+        const double plusI = std::max(0.0, i.m_RentenUndSonstigeBezuege);
+        const double plus = plusI + std::max(0.0, o.m_RentenUndSonstigeBezuege);
+        i.m_WKOEinkBez2 = renten <= 0 ? 0.0 : plusI / plus * pauschale;
         o.m_WKOEinkBez2 = renten <= 0 ? 0.0 : pauschale - i.m_WKOEinkBez2;
     }
 

@@ -606,6 +606,38 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
              o.m_RentenUndSonstigeBezuege = -300;
          },
          {{true, &E::m_WKOEinkBez2, 0}, {false, &E::m_WKOEinkBez2, 0}}},
+        // A record with receipts below 0 takes no share of the lump; the other one takes it
+        // all, up to the receipts of both together and never beyond its own.
+        {"receipts below 0 inside, the lump goes outside",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = -300;
+             o.m_RentenUndSonstigeBezuege = 400;
+         },
+         {{true, &E::m_WKOEinkBez2, 0},
+          {false, &E::m_WKOEinkBez2, 100},
+          {true, &E::m_SummeEinkuenfte, -300},
+          {false, &E::m_SummeEinkuenfte, 400 - 100 - 300}}},
+        {"receipts below 0 outside, the lump goes inside",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 400;
+             o.m_RentenUndSonstigeBezuege = -300;
+         },
+         {{true, &E::m_WKOEinkBez2, 100},
+          {false, &E::m_WKOEinkBez2, 0},
+          {true, &E::m_SummeEinkuenfte, 0},
+          {false, &E::m_SummeEinkuenfte, -300}}},
+        {"small receipts below 0 inside, the whole lump outside",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = -50;
+             o.m_RentenUndSonstigeBezuege = 1000;
+         },
+         {{true, &E::m_WKOEinkBez2, 0},
+          {false, &E::m_WKOEinkBez2, 200},
+          {true, &E::m_SummeEinkuenfte, -50},
+          {false, &E::m_SummeEinkuenfte, 1000 - 200 - 360}}},
         {"training grants inside only",
          1,
          [](EST99Kind&, E& i, E&) { i.m_Ausbildungshilfe = 500; },
@@ -648,22 +680,25 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
 TEST_F(KindCalcTest, OwnIncomeSumsDecideTheIncomeTest) {
     struct Case {
         const char* name;
-        double wages, annuity;
+        double wages, annuity, outerAnnuity;
         double income, allowance, benefit;
     };
     const Case cases[] = {
-        {"wages just below the limit", 15000, 0, 13000, 6912, 3000},
-        {"wages at the limit", 15020, 0, 13020, 0, 0},
-        {"an annuity below the lump does not lower the income", 15020, 150, 13020, 0, 0},
+        {"wages just below the limit", 15000, 0, 0, 13000, 6912, 3000},
+        {"wages at the limit", 15020, 0, 0, 13020, 0, 0},
+        {"an annuity below the lump does not lower the income", 15020, 150, 0, 13020, 0, 0},
+        // A negative share of the lump would cancel the negative receipts inside.
+        {"receipts below 0 inside take no share of the lump", 15100, -300, 400, 12800, 6912, 3000},
     };
     for (const Case& c : cases) {
         EST99Kind kind(&db);
         kind.m_Geburtstag = D(15, 5, 1979);
         kind.m_bBerufsausbildung = 1;
         E& inner = KfbInner(kind);
-        KfbOuter(kind);
+        E& outer = KfbOuter(kind);
         inner.m_BruttoAL = c.wages;
         inner.m_RentenUndSonstigeBezuege = c.annuity;
+        outer.m_RentenUndSonstigeBezuege = c.outerAnnuity;
         kind.CalcEinnahmenDritter(0);
         EXPECT_DOUBLE_EQ(inner.m_SummeEinkuenfte + inner.m_SummeOeffentlMittel, c.income) << c.name;
         EXPECT_DOUBLE_EQ(kind.GetKinderFreibetrag(&stamm, Art(0), Va(0), 0), c.allowance) << c.name;
