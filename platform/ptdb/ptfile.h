@@ -1,7 +1,8 @@
 #pragma once
 // The file side of a database: one SQLite file per database, loaded whole on open
 // (ptload.cpp) and written record by record on commit (ptcommit.cpp); the host's
-// operations on it are in ptstore.cpp. This header holds what they share: the layout's
+// operations on it are in ptstore.cpp, and the placing of a new file at its name in
+// ptclaim.cpp. This header holds what they share: the layout's
 // constants, the checksum and the SQLite helpers.
 //
 // Layout (format 3):
@@ -219,6 +220,29 @@ int Configure(sqlite3* db, bool readOnly);
 inline bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 int64_t PackDate(const PtDate& d);
 PtDate UnpackDate(int64_t v);
+
+// A new file is made whole under a hidden name beside its path and then placed at the path
+// (ptclaim.cpp). MakeHidden makes the file: its descriptor, or -1 with errno set; `name` gets
+// the name. HiddenNameExtra: how many bytes longer that name is than the file name of `path`
+// (below 0 where it is shorter).
+int MakeHidden(const std::string& path, std::string& name);
+long HiddenNameExtra(const std::string& path);
+// Whether `path` holds the claim of its name by a Create that is running or was cut off;
+// `follow` follows a symbolic link at the path.
+bool ClaimAt(const std::string& path, bool follow);
+struct Placed {
+    enum Outcome {
+        Done,
+        Exists,     // a file is at the path
+        ClaimHeld,  // the claim of a Create that may still run: locked, or no locks here
+        NotMoved,   // the name was this Create's, and the file system refused the move itself
+        Failed,     // `error` says why
+    } outcome;
+    int error;
+};
+// Moves the complete file `from` to `to`, never over a file that is there but a claim whose
+// Create was cut off.
+Placed PlaceFile(const std::string& from, const std::string& to);
 
 // Loads every record of an open file into `base` (ptload.cpp).
 PtResult LoadRecords(PtBase& base, sqlite3* db, bool readOnly);

@@ -1,16 +1,12 @@
 // The host's operations on a database file: Create, Open, Commit, Rollback, Close.
 #include "ptdb/ptfile.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,27 +75,6 @@ std::string ClosedFolder(const std::string& path) {
     return {};
 }
 
-// A new file beside `path` under a name no other Create uses: its descriptor, or -1 with errno
-// set. It gets the permissions of any new file (mkstemp's would be the owner's only).
-int MakeTemporary(const std::string& path, std::string& name) {
-    static std::atomic<uint64_t> s_Count{0};
-    const std::filesystem::path target(path);
-    std::string stem = "." + target.filename().string();
-    stem.resize(std::min<size_t>(stem.size(), 200));  // the suffix must still fit a file name
-    const uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                          (static_cast<uint64_t>(::getpid()) << 40);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".new-%012llx",
-                      static_cast<unsigned long long>((seed + s_Count++ * 0x9E3779B97F4A7C15ull) & 0xFFFFFFFFFFFFull));
-        name = (target.parent_path() / (stem + suffix)).string();
-        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EAGAIN;
-    return -1;
-}
-
 // The tables and meta rows of an empty database, written into a new file.
 int WriteEmpty(sqlite3* raw, int64_t nextId) {
     int rc = Configure(raw, false);
@@ -126,152 +101,6 @@ int WriteEmpty(sqlite3* raw, int64_t nextId) {
     return rc;
 }
 
-// What a file system answers for a kind of move or link it does not make at all.
-bool NotMadeHere(int e) { return e == EINVAL || e == ENOSYS || e == ENOTSUP || e == EOPNOTSUPP || e == EPERM; }
-
-// Where the file system can neither move without replacing nor link, Create holds the name with
-// a claim until the complete file replaces it. The claim says what it is, so that a Create cut
-// off before the move leaves nothing that blocks the name: the next Create takes it over and
-// Open names it. It is made without permissions and gets its text and the usual ones next: an
-// empty file without permissions (or with part of the text) is a claim in its first instant.
-// While its Create runs the claim is locked, and a Create that takes one over locks it first.
-constexpr std::string_view kClaim =
-    "quarvik99: the name of a database file being created\n"
-    "A Create of a database of this name is running, or was cut off before it was done. This file holds "
-    "no data: the next Create of this name takes it over, and it may be deleted.\n";
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Whether a regular file that was seen with `mode` and reads as `fd` is a claim.
-bool SaysClaim(int fd, mode_t mode) {
-    char text[kClaim.size() + 1];
-    const ssize_t got = ::pread(fd, text, sizeof text, 0);
-    if (got < 0) return false;
-    const std::string_view read(text, static_cast<size_t>(got));
-    return read == kClaim || ((mode & 07777) == 0 && kClaim.substr(0, read.size()) == read);
-}
-
-// Whether `path` holds a claim; `follow` follows a symbolic link at the path. One that may not
-// be read is judged by what it shows: no permissions and at most the text's size.
-bool ClaimAt(const std::string& path, bool follow) {
-    struct stat seen {};
-    if ((follow ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen)) != 0 || !S_ISREG(seen.st_mode) ||
-        seen.st_size > static_cast<off_t>(kClaim.size()))
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
-    if (fd < 0) return errno == EACCES && (seen.st_mode & 07777) == 0;
-    struct stat now {};
-    const bool claim = ::fstat(fd, &now) == 0 && SameFile(seen, now) && SaysClaim(fd, seen.st_mode);
-    ::close(fd);
-    return claim;
-}
-
-// False where another holds the lock; a file system without locks has the claim unlocked.
-bool LockClaim(int fd) {
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &whole) == 0 || (errno != EAGAIN && errno != EACCES);
-}
-
-// This Create's hold on the name by a claim, made or taken over; let go of when it goes.
-class Claim {
-public:
-    Claim() = default;
-    Claim(const Claim&) = delete;
-    Claim& operator=(const Claim&) = delete;
-    ~Claim() {
-        if (m_Fd >= 0) ::close(m_Fd);
-    }
-
-    // Claims the free name `to`: 0, or the errno of the step that failed (EEXIST: taken).
-    int Make(const std::string& to) {
-        m_Fd = ::open(to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0);
-        if (m_Fd < 0) return errno;
-        // Another Create may have taken the claim over in its first instant: the name is its.
-        if (::fstat(m_Fd, &m_File) != 0 || !LockClaim(m_Fd)) {
-            Release();
-            return EEXIST;
-        }
-        m_bOwn = true;
-        const ssize_t written = ::pwrite(m_Fd, kClaim.data(), kClaim.size(), 0);
-        int e = written < 0 ? errno : written != static_cast<ssize_t>(kClaim.size()) ? ENOSPC : 0;
-        if (e == 0 && ::fchmod(m_Fd, 0644) != 0) e = errno;
-        if (e != 0) Remove(to);
-        return e;
-    }
-
-    // Takes over a claim that `to` holds, whose Create was cut off: 0, or EEXIST where `to`
-    // holds another file or its Create still runs.
-    int TakeOver(const std::string& to) {
-        struct stat seen {};
-        if (::lstat(to.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size > static_cast<off_t>(kClaim.size()))
-            return EEXIST;
-        const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        m_Fd = ::open(to.c_str(), flags);
-        // A claim cut off in its first instant has no permissions yet; its owner may give them.
-        if (m_Fd < 0 && errno == EACCES && (seen.st_mode & 07777) == 0 && seen.st_uid == ::geteuid() &&
-            ::fchmodat(AT_FDCWD, to.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0)
-            m_Fd = ::open(to.c_str(), flags);
-        if (m_Fd >= 0 && ::fstat(m_Fd, &m_File) == 0 && SameFile(seen, m_File) && LockClaim(m_Fd) &&
-            SaysClaim(m_Fd, seen.st_mode))
-            return 0;
-        Release();
-        return EEXIST;
-    }
-
-    // Moves `from` over the claim at `to`: 0, or the errno of the move (EEXIST: the claim is
-    // no longer at `to`). A claim this Create made is removed when the move fails.
-    int ReplaceBy(const std::string& from, const std::string& to) {
-        if (!Holds(to)) return EEXIST;
-        if (::rename(from.c_str(), to.c_str()) == 0) return 0;
-        const int e = errno;
-        if (m_bOwn) Remove(to);
-        return e;
-    }
-
-private:
-    bool Holds(const std::string& to) const {
-        struct stat now {};
-        return ::lstat(to.c_str(), &now) == 0 && SameFile(now, m_File);
-    }
-    // Removes the claim this Create made, and nothing that took its place.
-    void Remove(const std::string& to) {
-        if (Holds(to)) ::unlink(to.c_str());
-        Release();
-    }
-    void Release() {
-        if (m_Fd >= 0) ::close(m_Fd);
-        m_Fd = -1;
-    }
-
-    int m_Fd = -1;
-    struct stat m_File {};
-    bool m_bOwn = false;
-};
-
-// Moves a complete file to `to`, never over a file that is there but a claim whose Create was
-// cut off: 0, or the errno of the step that failed. `moving`: the name was this Create's own by
-// then, so the file system refused the move itself, not the name or the folder.
-int MoveIntoPlace(const std::string& from, const std::string& to, bool& moving) {
-    moving = false;
-    Claim claim;
-    int e = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-    // A file system that cannot refuse to replace: a link is never made over a file either.
-    if (NotMadeHere(e)) {
-        e = ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-        if (e == 0) ::unlink(from.c_str());
-    }
-    // Nor links: the name is held by a claim of this Create's until the complete file replaces it.
-    if (NotMadeHere(e)) e = claim.Make(to);
-    else if (e == 0) return 0;
-    if (e == EEXIST) e = claim.TakeOver(to);
-    if (e != 0) return e;
-    e = claim.ReplaceBy(from, to);
-    moving = e != 0 && e != EEXIST;
-    return e;
-}
-
 // Each save keeps its journal beside the file, under the file's name with this added.
 constexpr const char* kJournal = "-journal";
 
@@ -284,25 +113,68 @@ long NameLimitIfTooLong(const std::string& file) {
     return name > static_cast<size_t>(limit) ? limit : 0;
 }
 
-// SQLite opens a file by its full path, with symbolic links followed, and only where the
-// journal's path beside it fits its limit. Create first makes the file under a hidden name
-// that is this much longer (see MakeTemporary).
-constexpr size_t kHiddenNameExtra = std::char_traits<char>::length("..new-000000000000");
-
-// What is wrong with the length of `path`, or "" where it fits or its full path is unknown
-// (SQLite then says what else is wrong).
-std::string PathTooLong(const std::string& path, bool creating) {
+// SQLite opens a file by its full path, which it makes one name at a time into a buffer of its
+// limit (the current folder first for a relative path; a symbolic link's target and ".." in place
+// of what led there), and only where the journal's path beside it fits that limit. What is wrong
+// with the length of `path` there, or "" where it fits or something else is wrong (the open then
+// says what). `extra`: the file is first made under a name this many bytes longer.
+std::string PathTooLong(const std::string& path, long extra) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    if (!vfs) return {};
-    std::string full(2 * PATH_MAX, '\0');
-    const int rc = vfs->xFullPathname(vfs, SqlPath(path).c_str(), static_cast<int>(full.size()), full.data());
-    const size_t length = std::strlen(full.c_str());
-    const size_t longest =
-        static_cast<size_t>(vfs->mxPathname) - std::strlen(kJournal) - (creating ? kHiddenNameExtra : 0);
-    if ((rc != SQLITE_OK && rc != SQLITE_OK_SYMLINK) || length <= longest) return {};
-    return "the path is too long: as a full path, with symbolic links followed, it has " + std::to_string(length) +
-           " bytes, and " + (creating ? "Create takes" : "a database file may have") + " at most " +
-           std::to_string(longest) + (creating ? " (the file is made under a longer hidden name first)" : "");
+    if (!vfs || path.empty()) return {};
+    const std::string given = SqlPath(path);
+    std::string full;
+    auto resolves = [&](int size) {
+        full.assign(static_cast<size_t>(size), '\0');
+        const int rc = vfs->xFullPathname(vfs, given.c_str(), size, full.data());
+        full.resize(std::strlen(full.c_str()));
+        return rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK;
+    };
+    const int limit = vfs->mxPathname;
+    const size_t way = static_cast<size_t>(limit) - 1;  // the most its buffer holds on the way
+    const size_t longest = static_cast<size_t>(limit) - std::strlen(kJournal);
+    const size_t longestNew = longest - static_cast<size_t>(std::max(0L, extra));
+    const std::string tooLong = "the path is too long: ";
+    auto fullTooLong = [&] {
+        return tooLong + "as a full path, with symbolic links followed, it has " + std::to_string(full.size()) +
+               " bytes, and " + (extra > 0 ? "Create takes" : "a database file may have") + " at most " +
+               std::to_string(longestNew) + (extra > 0 ? " (the file is made under a longer hidden name first)" : "");
+    };
+    if (resolves(limit + 1)) return full.size() > longestNew ? fullTooLong() : std::string();
+
+    // SQLite reads the current folder into a buffer of its limit.
+    std::string folder;
+    if (given[0] != '/') {
+        std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+        if (cwd) folder = cwd.get();
+        if (folder.size() > way)
+            return tooLong + "it is relative to the current folder, whose full path has " +
+                   std::to_string(folder.size()) + " bytes, and SQLite takes a relative path only from a folder of "
+                   "at most " + std::to_string(way);
+    }
+    // The full path or a form on the way to it is longer: a symbolic link or ".." may lead
+    // back from there. The shortest buffer that holds it all the way tells how long.
+    for (int size = 2 * (limit + 1); size <= 1 << 16; size *= 2) {
+        if (!resolves(size)) continue;
+        int fits = size, fails = size / 2;
+        while (fits - fails > 1) {
+            const int mid = fails + (fits - fails) / 2;
+            (resolves(mid) ? fits : fails) = mid;
+        }
+        resolves(fits);
+        if (full.size() > longestNew) return fullTooLong();
+        return tooLong + "its full path has " + std::to_string(full.size()) + " bytes, but on the way there "
+               "(symbolic links and \"..\" are followed one name at a time) it has " + std::to_string(fits - 2) +
+               ", and SQLite takes at most " + std::to_string(way) + " there";
+    }
+    // Beyond what the system takes for a path at all; a name longer than any file name is wrong
+    // in itself, and the system says so.
+    for (const auto& part : std::filesystem::path(path))
+        if (part.string().size() > NAME_MAX) return {};
+    const size_t length = (folder.empty() ? 0 : folder.size() + 1) + path.size();
+    if (length < PATH_MAX) return {};
+    return tooLong + (folder.empty() ? "it has " : "with the current folder before it, it has ") +
+           std::to_string(length) + " bytes, more than the system takes for a path (" + std::to_string(PATH_MAX - 1) +
+           "), and a database file's full path may have at most " + std::to_string(longestNew);
 }
 
 std::string NameTooLong(long limit) {
@@ -342,13 +214,13 @@ PtResult PtBase::Create(const std::string& path) {
     if (::lstat(path.c_str(), &st) == 0 && !ClaimAt(path, false)) return refused(EEXIST);
     if (long limit = NameLimitIfTooLong(path); limit != 0)
         return Fail(PtErrIO, "cannot create " + Quoted(path) + ": " + NameTooLong(limit) + "; choose a shorter one");
-    if (std::string tooLong = PathTooLong(path, true); !tooLong.empty())
+    if (std::string tooLong = PathTooLong(path, HiddenNameExtra(path)); !tooLong.empty())
         return Fail(PtErrIO, "cannot create " + Quoted(path) + ": " + tooLong);
 
     // The file is made whole under a name of its own and then moved into place, so that a
     // Create cut off at any point leaves nothing at the path.
     std::string temp;
-    if (int fd = MakeTemporary(path, temp); fd >= 0)
+    if (int fd = MakeHidden(path, temp); fd >= 0)
         ::close(fd);
     else
         return refused(errno);
@@ -364,12 +236,24 @@ PtResult PtBase::Create(const std::string& path) {
     } catch (...) {
         r = Fail(PtErrMemory, "cannot create " + Quoted(path) + ": out of memory");
     }
-    bool moving = false;
-    if (r == PtOk)
-        if (int e = MoveIntoPlace(temp, path, moving); e != 0)
-            r = moving ? Fail(PtErrIO, "cannot create " + Quoted(path) + ": the file system would not move the new "
-                                       "file to that name (" + std::strerror(e) + ")")
-                       : refused(e);
+    if (r == PtOk) {
+        const Placed placed = PlaceFile(temp, path);
+        switch (placed.outcome) {
+        case Placed::Done: break;
+        case Placed::Exists: r = refused(EEXIST); break;
+        case Placed::ClaimHeld:
+            r = Fail(PtErrExists, Quoted(path) + " exists already: it holds the claim of its name by a Create that "
+                                                 "may still be running (a Create takes over only a claim whose lock "
+                                                 "it can take, and this file system may give none); where no Create "
+                                                 "of this name runs, the file may be deleted");
+            break;
+        case Placed::NotMoved:
+            r = Fail(PtErrIO, "cannot create " + Quoted(path) + ": the file system would not move the new file to "
+                                                                "that name (" + std::strerror(placed.error) + ")");
+            break;
+        case Placed::Failed: r = refused(placed.error); break;
+        }
+    }
     if (r != PtOk) {
         ::unlink(temp.c_str());
         return r;
@@ -398,7 +282,7 @@ PtResult PtBase::Create(const std::string& path) {
 PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     if (PtResult r = CheckFresh("open"); r != PtOk) return r;
     m_Path = path;
-    if (std::string tooLong = PathTooLong(path, false); !tooLong.empty())
+    if (std::string tooLong = PathTooLong(path, 0); !tooLong.empty())
         return Fail(PtErrIO, "cannot open " + Quoted(path) + ": " + tooLong);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -413,7 +297,9 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
     if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
     if (ClaimAt(path, true))
         return Fail(PtErrNotADatabase, Quoted(path) + " holds no database, only the claim of its name by a Create that "
-                                                      "is running or was cut off; a Create of this name takes it over");
+                                                      "is running or was cut off; a Create of this name takes it over "
+                                                      "where the file system gives locks, and where it gives none, "
+                                                      "the file may be deleted once no Create of this name runs");
     if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
     unsigned char header[100] = {};
     ssize_t got = -1;
