@@ -1,5 +1,6 @@
 // A Create that places its file at a name where the file system may neither move without
 // replacing nor link: the claim of the name, who may take it over, and what is never replaced.
+#include "kelmar/records.h"
 #include "ptdb/ptbase.h"
 
 #include "syscalls.h"
@@ -10,6 +11,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <iostream>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -48,10 +51,10 @@ void ProbeOpens(std::function<void(const std::string&)> onOpen) {
 }
 
 // Runs a Create of `path` in a child where the file system neither moves without replacing nor
-// links, killed at the move. False where no seccomp filter can do that here.
-bool CreateKilledAtTheMove(const std::string& path) {
+// links, killed at the move, after `prepare`. False where no seccomp filter can do that here.
+bool CreateKilledAtTheMove(const std::string& path, const std::function<bool()>& prepare = [] { return true; }) {
     int status = InChild([&] {
-        if (!NoMoveWithoutReplacing(true, SECCOMP_RET_KILL_PROCESS)) return 77;
+        if (!prepare() || !NoMoveWithoutReplacing(true, SECCOMP_RET_KILL_PROCESS)) return 77;
         PtBase db;
         db.Create(path);
         return 1;
@@ -103,51 +106,64 @@ TEST_F(PtClaim, ACreateCutOffAtTheMoveLeavesAClaimThatTheNextCreateTakesOver) {
 
 // A file at the path is taken over only when it is a claim whose Create was cut off: also one
 // cut off in its first instant (empty, without permissions), not one whose Create still runs
-// (it is locked), nor another program's file that merely looks alike.
+// (it is locked), nor another program's file that merely looks alike, nor a file of more than
+// one name. A file that is not taken over is left exactly as it was, permissions included.
 TEST_F(PtClaim, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
-    const std::string path = Path("return.q99");
+    const std::string path = Path("return.q99"), otherName = Path("other-name");
     if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
     const std::string claim = Contents(path);
     fs::remove(path);
     for (const std::string& name : Names()) fs::remove(Path(name));
 
+    using P = fs::perms;
     struct Case {
         const char* name;
         std::string contents;
         fs::perms perms;
-        bool locked;  // as by the Create that made it and still runs
+        bool locked;      // as by the Create that made it and still runs
+        bool otherName;   // the file has a second name
         bool takenOver;
+        bool namedUnread;  // Open names a claim where it cannot read the file: it judges by what it shows
     };
     const Case cases[] = {
-        {"a claim", claim, fs::perms::owner_read | fs::perms::owner_write, false, true},
-        {"a claim in its first instant", "", fs::perms::none, false, true},
-        {"a claim with part of its text, without permissions", claim.substr(0, 20), fs::perms::none, false, true},
-        {"a claim whose Create still runs", claim, fs::perms::owner_read | fs::perms::owner_write, true, false},
-        {"an empty file", "", fs::perms::owner_read | fs::perms::owner_write, false, false},
-        {"part of a claim's text with permissions", claim.substr(0, 20), fs::perms::owner_read, false, false},
-        {"a claim's text with more after it", claim + "x", fs::perms::owner_read, false, false},
+        {"a claim", claim, P::owner_read | P::owner_write, false, false, true, false},
+        {"a claim in its first instant", "", P::none, false, false, true, true},
+        {"a claim with part of its text, without permissions", claim.substr(0, 20), P::none, false, false, true, true},
+        {"a claim whose Create still runs", claim, P::owner_read | P::owner_write, true, false, false, false},
+        {"a claim with a second name", claim, P::owner_read | P::owner_write, false, true, false, false},
+        {"an empty file", "", P::owner_read | P::owner_write, false, false, false, false},
+        {"part of a claim's text with permissions", claim.substr(0, 20), P::owner_read, false, false, false, false},
+        {"a claim's text with more after it", claim + "x", P::owner_read, false, false, false, false},
+        {"its owner's file without permissions", "a note of mine\n", P::none, false, false, false, true},
+        {"... with a second name", "a note of mine\n", P::none, false, true, false, false},
     };
-    // Also for a user other than root, who needs permissions to take over a claim.
-    for (bool asRoot : {true, false})
+    // Also for a user other than root, who needs permissions to look at a claim without them.
+    const std::string noSecondUser = NoSecondUser(m_Dir);
+    for (bool asRoot : {true, false}) {
+        if (!asRoot && !noSecondUser.empty()) continue;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (asRoot ? "" : " (not as root)"));
             std::ofstream(path, std::ios::binary) << c.contents;
             fs::permissions(path, c.perms);
+            if (c.otherName) fs::create_hard_link(path, otherName);
             const int lockFd = c.locked ? open(path.c_str(), O_RDONLY) : -1;
             struct flock whole {};
             whole.l_type = F_RDLCK;
             ASSERT_TRUE(!c.locked || fcntl(lockFd, F_OFD_SETLK, &whole) == 0);
             if (!asRoot && getuid() == 0) {
                 ASSERT_EQ(chown(m_Dir.c_str(), 65534, 65534), 0);
-                ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+                ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0);
             }
+            struct stat before {};
+            ASSERT_EQ(stat(path.c_str(), &before), 0);
 
             int status = InChild([&] {
                 if (!asRoot && !GiveUpRoot()) return 77;
                 PtBase opener;
                 if (opener.Open(path) == PtOk) return 3;
-                const bool namesTheClaim = opener.LastError().find("the claim of its name") != std::string::npos;
-                if (namesTheClaim != (c.takenOver || c.locked)) return 4;
+                const bool named = opener.LastError().find("the claim of its name") != std::string::npos;
+                const bool unread = access(path.c_str(), R_OK) != 0;
+                if (named != (c.takenOver || c.locked || (unread && c.namedUnread))) return 4;
                 PtBase db;
                 const PtResult r = db.Create(path);
                 if (r != (c.takenOver ? PtOk : PtErrExists)) return 5;
@@ -155,20 +171,193 @@ TEST_F(PtClaim, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
             });
             if (lockFd >= 0) close(lockFd);
             ASSERT_TRUE(WIFEXITED(status));
-            if (WEXITSTATUS(status) == 77) continue;
+            ASSERT_NE(WEXITSTATUS(status), 77) << "cannot give up root here";
             EXPECT_EQ(WEXITSTATUS(status), 0) << "3: opened, 4: the claim is not named as it should be, 5: Create";
             if (c.takenOver) {
                 PtBase db;
                 EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
             } else {
-                EXPECT_TRUE(Contents(path) == c.contents) << "the file was replaced";
+                struct stat after {};
+                ASSERT_EQ(stat(path.c_str(), &after), 0);
+                EXPECT_TRUE(Contents(path) == c.contents) << "the file was changed";
+                EXPECT_EQ(after.st_mode, before.st_mode) << "its permissions were changed";
+                EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
             }
+            fs::remove(otherName);
             EXPECT_EQ(Names(), std::set<std::string>{"return.q99"}) << "no temporary file is left";
             fs::remove(path);
             if (getuid() == 0) {
                 ASSERT_EQ(chown(m_Dir.c_str(), 0, 0), 0);
             }
         }
+    }
+    if (!noSecondUser.empty()) GTEST_SKIP() << "ran as root only: " << noSecondUser;
+}
+
+// Where the file system gives no locks, a claim cannot tell whether its Create still runs: it
+// is never taken over, and the answer says what to do. The Create that made it goes on.
+TEST_F(PtClaim, WhereNoLocksAreGivenNoClaimIsTakenOver) {
+    const std::string path = Path("return.q99");
+    if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
+    const std::string claim = Contents(path);
+    for (bool moves : {true, false}) {
+        SCOPED_TRACE(moves ? "a file system that moves without replacing" : "one that neither does that nor links");
+        int status = InChild([&] {
+            if (!NoLocks() || (!moves && !NoMoveWithoutReplacing(true))) return 77;
+            PtBase db;
+            if (db.Create(path) != PtErrExists) return 1;
+            const std::string said = db.LastError();
+            return said.find("the claim of its name by a Create that may still be running") != std::string::npos &&
+                           said.find("the file may be deleted") != std::string::npos
+                       ? 0
+                       : 2;
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 77) << "the filter that killed a Create was set, this one not";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: the answer does not say what the file is";
+        EXPECT_TRUE(Contents(path) == claim) << "the claim was changed";
+    }
+    for (const std::string& name : Names()) fs::remove(Path(name));
+
+    // Alone, a Create makes its claim and the file without a lock.
+    int status = InChild([&] {
+        if (!NoLocks() || !NoMoveWithoutReplacing(true)) return 77;
+        PtBase db;
+        return db.Create(path) == PtOk ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    PtBase db;
+    EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
+}
+
+// Where links are refused, the two Creates of the race below meet right before they claim the
+// name: each one's refused link waits here until both have come.
+int s_Ready = -1, s_Go = -1;
+
+void MeetAtTheLink(int, siginfo_t*, void* context) {
+#ifdef __x86_64__
+    static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RAX] = -EPERM;
+#endif
+    char go;
+    if (s_Ready >= 0 && write(s_Ready, "r", 1) == 1 && read(s_Go, &go, 1) == 1) s_Ready = -1;
+}
+
+// Two Creates of one name at the same moment: one makes the file and saves into it, the other
+// is refused, on every file system, with locks or without.
+TEST_F(PtClaim, OfTwoCreatesOfOneNameAtOnceOneWins) {
+#ifndef __x86_64__
+    GTEST_SKIP() << "the trap sets the refusal of the link on x86-64 only";
+#endif
+    const std::string path = Path("return.q99");
+    enum Fs { Moves, ClaimsWithLocks, ClaimsWithoutLocks };
+    const char* names[] = {"moves without replacing", "claims, with locks", "claims, without locks"};
+    const int kRounds = 40;
+    for (Fs kind : {Moves, ClaimsWithLocks, ClaimsWithoutLocks}) {
+        SCOPED_TRACE(names[kind]);
+        int wins[3] = {};
+        for (int round = 0; round < kRounds; ++round) {
+            int start[2], ready[2], go[2];
+            ASSERT_EQ(pipe(start), 0);
+            ASSERT_EQ(pipe(ready), 0);
+            ASSERT_EQ(pipe(go), 0);
+            pid_t pids[2];
+            for (int who = 1; who <= 2; ++who) {
+                pids[who - 1] = fork();
+                if (pids[who - 1] != 0) continue;
+                s_Ready = ready[1];
+                s_Go = go[0];
+                struct sigaction trap {};
+                trap.sa_sigaction = MeetAtTheLink;
+                trap.sa_flags = SA_SIGINFO;
+                sigaction(SIGSYS, &trap, nullptr);
+                if (kind != Moves && !AnswerSyscalls({{__NR_renameat2, Errno(EPERM)},
+                                                      {__NR_link, SECCOMP_RET_TRAP},
+                                                      {__NR_linkat, SECCOMP_RET_TRAP}}))
+                    _exit(77);
+                if (kind == ClaimsWithoutLocks && !NoLocks()) _exit(77);
+                char started;
+                if (read(start[0], &started, 1) != 1) _exit(76);
+                PtBase db;
+                const PtResult r = db.Create(path);
+                if (s_Ready >= 0) (void)!write(s_Ready, "r", 1);  // refused before it came to the link
+                if (r == PtErrExists) _exit(1);
+                if (r != PtOk) _exit(2);
+                auto* form = new StFormular(&db);
+                form->SetDouble(PtKindBetrag, 0, who);
+                PtGetPendingList().Append(form);
+                db.SetRoot("return", form);
+                _exit(db.Commit() == PtOk && db.Close() == PtOk ? 0 : 3);
+            }
+            for (int fd : {start[0], ready[1], go[0]}) close(fd);
+            ASSERT_EQ(write(start[1], "ss", 2), 2);
+            // Both to the link (or refused before it), then both on.
+            char got[2];
+            for (ssize_t n = 0, more; kind != Moves && n < 2 && (more = read(ready[0], got, 2 - n)) > 0;) n += more;
+            ASSERT_EQ(write(go[1], "gg", 2), 2);
+            for (int fd : {start[1], ready[0], go[1]}) close(fd);
+            int winner = 0, refused = 0;
+            for (int who = 1; who <= 2; ++who) {
+                int status = 0;
+                waitpid(pids[who - 1], &status, 0);
+                ASSERT_TRUE(WIFEXITED(status));
+                if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no seccomp filter here";
+                if (WEXITSTATUS(status) == 0) winner = winner ? -1 : who;
+                refused += WEXITSTATUS(status) == 1;
+                EXPECT_LE(WEXITSTATUS(status), 1) << "round " << round << ": 2: Create failed, 3: saving failed";
+            }
+            ASSERT_GT(winner, 0) << "round " << round << ": " << (winner ? "both" : "neither") << " made the file";
+            EXPECT_EQ(refused, 1);
+            ++wins[winner];
+            PtBase db;
+            ASSERT_EQ(db.Open(path, PtOpenReadOnly), PtOk) << db.LastError();
+            ASSERT_NE(db.GetRoot("return"), nullptr) << "round " << round << ": the winner's save is not in the file";
+            EXPECT_EQ(db.GetRoot("return")->GetDouble(PtKindBetrag, 0), winner) << "round " << round;
+            ASSERT_EQ(db.Close(), PtOk);
+            for (const std::string& name : Names()) fs::remove(Path(name));
+        }
+        std::cout << "[          ] " << names[kind] << ": the first won " << wins[1] << ", the second " << wins[2]
+                  << " of " << kRounds << "\n";
+    }
+}
+
+// Where permissions cannot be given (a mount that keeps them fixed, a file system without
+// chmod), a claim serves with its text alone: Create succeeds, and one cut off at the move
+// leaves a claim that the next Create takes over.
+TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
+    const std::string path = Path("return.q99");
+    for (int refusal : {EPERM, ENOSYS}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        int status = InChild([&] {
+            if (!NoChmod(refusal) || !NoMoveWithoutReplacing(true)) return 77;
+            PtBase db;
+            if (db.Create(path) != PtOk) return 1;
+            PtGetPendingList().Append(new StFormular(&db));
+            return db.Commit() == PtOk ? 0 : 2;
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no seccomp filter here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: Create failed, 2: saving failed";
+        {
+            PtBase db;
+            EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
+            EXPECT_EQ(db.ObjectCount(), 1u);
+        }
+        fs::remove(path);
+
+        ASSERT_TRUE(CreateKilledAtTheMove(path, [&] { return NoChmod(refusal); }));
+        PtBase viewer;
+        EXPECT_EQ(viewer.Open(path, PtOpenReadOnly), PtErrNotADatabase);
+        EXPECT_NE(viewer.LastError().find("the claim of its name"), std::string::npos) << viewer.LastError();
+        status = InChild([&] {
+            if (!NoChmod(refusal)) return 77;
+            PtBase db;
+            return db.Create(path) == PtOk ? 0 : 1;
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the claim left was not taken over";
+        for (const std::string& name : Names()) fs::remove(Path(name));
+    }
 }
 
 // The path of the file that a trapped rename meets: another program's file takes the claim's
