@@ -99,19 +99,21 @@ public:
     // nothing at the path, except where the file system can neither move without replacing
     // nor make hard links: there the name is held by a claim (a small file that says what it
     // is, locked while its Create runs) until the complete file replaces it. A claim whose
-    // Create was cut off is taken over by the next Create of the name, and Open answers it
-    // with PtErrNotADatabase, naming it. A failing Create removes only what it made itself.
-    // A name that leaves no room in its folder for the journal each save keeps beside the file
-    // ("<name>-journal") is refused (PtErrIO), and so is a path longer than the file layer
-    // opens: 486 bytes as a full path with links followed (504 for Open). Only on a database
-    // that holds no objects yet.
+    // Create was cut off is taken over by the next Create of the name that can take its lock
+    // (none where the file system gives no locks: PtErrExists, saying so), and Open answers it
+    // with PtErrNotADatabase, naming it. A failing or refusing Create leaves what it did not make
+    // as it was. A name that leaves no room in its folder for the journal each save keeps beside
+    // the file ("<name>-journal") is refused (PtErrIO), and so is a path longer than the file
+    // layer opens: as a full path with links followed, 504 bytes less the room the longer hidden
+    // name takes (486 for short names), and no longer than 511 on the way there. Only on a
+    // database that holds no objects yet.
     PtResult Create(const std::string& path);
     // Binds this database to an existing file and loads all its records, one object per
     // stored record made through the factory of its class. A write-protected file opened
     // read-write answers PtErrReadOnly at once, and so does one in a folder that may not be
     // written (each save keeps its journal there), one whose name leaves no room there for the
     // journal's, or one that may not be read. A path longer than 504 bytes as a full path with
-    // links followed is refused at once (PtErrIO). Through a
+    // links followed, or 511 on the way there, is refused at once (PtErrIO). Through a
     // symbolic link it works on the file the link leads to. Damaged contents, a record that does not match
     // its checksum, a record missing from the file (named by a link, an owner or a root, or
     // missing from the list of records) and a file whose record ids are used up answer
