@@ -9,7 +9,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cerrno>
 #include <cstddef>
@@ -25,7 +24,6 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -62,6 +60,18 @@ std::set<double> Amounts(PtBase& db) {
         for (PtObject* sub : form->m_SubRecords.Items()) amounts.insert(sub->GetDouble(PtKindBetrag, 0));
     }
     return amounts;
+}
+
+// What the file at `path` holds, read by its owner even where it gives no permission: it is
+// lent them for the read and gets its own back.
+std::string ReadAsOwner(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return {};
+    const bool lend = access(path.c_str(), R_OK) != 0 && chmod(path.c_str(), 0400) == 0;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (lend) chmod(path.c_str(), st.st_mode & 07777);
+    return text;
 }
 
 // A save killed after part of it reached the file: its journal is left hot. A page cache of
@@ -116,71 +126,93 @@ TEST_F(PtFiles, OpenThroughALinkFinishesAnInterruptedSave) {
     }
 }
 
-// Killed at any moment of a Create: the path holds nothing, a database that opens, or, where
-// the file system neither moves without replacing nor links, the claim of the name, which Open
-// names; a Create after one that was cut off makes the file.
+// Killed right before each system call of a Create in turn: the path holds nothing, a database
+// that opens, or, where the file system neither moves without replacing nor links, the claim of
+// the name, which Open names and the next Create takes over. Every step is reached by count.
 TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
     const std::string path = Path("return.q99");
+    const std::string hidden = ".return.q99.new-";
     for (bool links : {true, false}) {
         SCOPED_TRACE(links ? "a file system that moves without replacing" : "one that neither does that nor links");
-        using Clock = std::chrono::steady_clock;
-        const auto started = Clock::now();
-        for (int i = 0; i < 5; ++i) {
-            PtBase db;
-            ASSERT_EQ(db.Create(path), PtOk) << db.LastError();
-            ASSERT_EQ(db.Close(), PtOk);
-            fs::remove(path);
-        }
-        const auto createUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count() / 5;
-
-        const int kPoints = 80;
-        int killed = 0, left = 0, claims = 0;
-        for (int i = 0; i < kPoints; ++i) {
-            // From the first microsecond to well past the usual end, closer together early on.
-            const long at = std::lround(std::pow(3.0 * createUs, double(i) / (kPoints - 1)));
-            int status = InChild([&] {
-                if (!links && !NoMoveWithoutReplacing(true)) return 77;
-                signal(SIGALRM, SIG_DFL);
-                itimerval timer{};
-                timer.it_value.tv_sec = at / 1000000;
-                timer.it_value.tv_usec = at % 1000000;
-                setitimer(ITIMER_REAL, &timer, nullptr);
+        const auto started = std::chrono::steady_clock::now();
+        int nothing = 0, whole = 0, bareClaims = 0, textClaims = 0, calls = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE("killed before call " + std::to_string(n));
+            bool reached = false;
+            const int status = KilledBeforeSyscall([&] { return links || NoMoveWithoutReplacing(true); },
+                                                   [&] {
+                                                       PtBase db;
+                                                       return db.Create(path) == PtOk ? 0 : 1;
+                                                   },
+                                                   n, reached);
+            if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 78) GTEST_SKIP() << "no seccomp filter here";
+            if (!reached) {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an uncut Create answers PtOk";
+                calls = n - 1;
                 PtBase db;
-                return db.Create(path) == PtOk ? 0 : 1;
-            });
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no seccomp filter here";
-            if (WIFSIGNALED(status))
-                ++killed;
-            else
-                ASSERT_EQ(WEXITSTATUS(status), 0) << "at " << at << " us";
-            PtBase again;
-            if (fs::exists(path)) {
+                EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
+                ASSERT_EQ(db.Close(), PtOk);
+                for (const std::string& name : Names()) fs::remove(Path(name));  // the next file system starts bare
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+            struct stat st {};
+            if (lstat(path.c_str(), &st) != 0) {
+                ++nothing;
+                PtBase again;
+                EXPECT_EQ(again.Create(path), PtOk) << again.LastError();
+            } else {
                 PtBase viewer;
                 const PtResult opened = viewer.Open(path, PtOpenReadOnly);
                 if (opened == PtOk) {
-                    ++left;
-                    EXPECT_EQ(again.Open(path), PtOk) << "killed at " << at << " us: " << again.LastError();
-                    PtBase second;
-                    EXPECT_EQ(second.Create(path), PtErrExists);
+                    ++whole;
+                    ASSERT_EQ(viewer.Close(), PtOk);
+                    PtBase writer, second;
+                    EXPECT_EQ(writer.Open(path), PtOk) << writer.LastError();
+                    EXPECT_EQ(second.Create(path), PtErrExists) << second.LastError();
                 } else {
-                    ++claims;
-                    EXPECT_FALSE(links) << "killed at " << at << " us: " << viewer.LastError();
-                    EXPECT_EQ(opened, PtErrNotADatabase);
-                    EXPECT_NE(viewer.LastError().find("the claim of its name by a Create"), std::string::npos)
-                        << viewer.LastError();
-                    EXPECT_EQ(again.Create(path), PtOk) << "after a claim left at " << at << " us: " << again.LastError();
+                    ASSERT_TRUE(opened == PtErrNotADatabase &&
+                                viewer.LastError().find("the claim of its name by a Create") != std::string::npos)
+                        << "neither a database nor a claim: " << PtResultText(opened) << ", " << viewer.LastError()
+                        << " (" << st.st_size << " bytes, mode " << std::oct << (st.st_mode & 07777) << ")";
+                    EXPECT_FALSE(links) << "a claim where the file system moves without replacing";
+                    const std::string text = ReadAsOwner(path);
+                    const bool bare = (st.st_mode & 07777) == 0;
+                    if (text.find("may be deleted") != std::string::npos) {
+                        ++textClaims;
+                        EXPECT_NE(text.find("the name of a database file being created"), std::string::npos) << text;
+                    } else {
+                        ++bareClaims;
+                        EXPECT_TRUE(bare) << "part of the text with permissions: " << text;
+                    }
+                    PtBase again;
+                    EXPECT_EQ(again.Create(path), PtOk) << again.LastError();
                 }
-            } else {
-                EXPECT_EQ(again.Create(path), PtOk) << "after a Create killed at " << at << " us: " << again.LastError();
             }
-            ASSERT_EQ(again.Close(), PtOk);
-            fs::remove(path);
+            // What a killed Create leaves besides is a hidden file of its own name that nothing trips on.
+            for (const std::string& name : Names()) {
+                EXPECT_TRUE(name == "return.q99" || name.starts_with(hidden)) << name;
+                fs::remove(Path(name));
+            }
+            if (HasFailure()) return;  // the first fault is the one to read; the next ones follow from it
         }
-        EXPECT_GT(killed, kPoints / 4) << "a Create takes about " << createUs << " us here";
-        // What a killed Create leaves is a hidden file of its own name that nothing trips on.
-        for (const std::string& name : Names()) EXPECT_EQ(name.rfind(".return.q99.new-", 0), 0u) << name;
-        std::cout << "[          ] " << killed << " of " << kPoints << " Creates killed; " << left
-                  << " left a whole file, " << claims << " the claim of the name\n";
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        std::cout << "[          ] " << (links ? "moves without replacing" : "neither moves so nor links")
+                  << ": a Create makes " << calls << " system calls; killed before each, " << nothing
+                  << " left nothing, " << whole << " a whole file, " << bareClaims << " a claim in its first instant, "
+                  << textClaims << " a claim with its text (" << ms << " ms)\n";
+        EXPECT_GT(calls, 0);
+        EXPECT_GT(nothing, 0);
+        EXPECT_GT(whole, 0);
+        if (links) {
+            EXPECT_EQ(bareClaims + textClaims, 0);
+        } else {
+            EXPECT_GT(bareClaims, 0);
+            EXPECT_GT(textClaims, 0);
+        }
     }
 }
 
