@@ -217,39 +217,42 @@ TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
 }
 
 // SQLite opens a file by its full path and keeps the journal's name beside it: a longer path is
-// refused at once, with the limit, and Create, which makes the file under a hidden name 18
-// bytes longer first, takes 18 bytes less.
+// refused at once, with the limit. Create, which makes the file under a hidden name first, takes
+// less by as much as that name is longer: 18 bytes for short names, none from 217 bytes on.
 TEST_F(PtFiles, APathTooLongIsRefusedWithItsLimit) {
     const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - std::strlen("-journal");
-    const size_t longestNew = longest - 18;
-    // A path of `length` bytes in folders of short names.
-    auto pathOf = [&](size_t length) {
-        std::string folder = fs::canonical(m_Dir).string();
-        while (folder.size() + 20 < length) {
-            folder += "/folder";
-            fs::create_directory(folder);
-        }
-        return folder + "/" + std::string(length - folder.size() - 1, 'r');
+    const std::string top = fs::canonical(m_Dir).string();
+    // A path of `length` bytes whose file name has `name` bytes, in folders of short names.
+    auto pathOf = [&](size_t length, size_t name) {
+        std::string folder = top;
+        while (length - folder.size() - 1 - name > 100) folder += "/folder";
+        folder += "/" + std::string(length - folder.size() - 2 - name, 'p');
+        fs::create_directories(folder);
+        return folder + "/" + std::string(name, 'r');
     };
     auto says = [](PtBase& db, size_t limit) {
         return db.LastError().find("the path is too long") != std::string::npos &&
                db.LastError().find("at most " + std::to_string(limit)) != std::string::npos;
     };
-    for (size_t length : {longestNew, longestNew + 1}) {
-        SCOPED_TRACE("Create, " + std::to_string(length) + " bytes");
-        PtBase db;
-        if (length <= longestNew) {
-            EXPECT_EQ(db.Create(pathOf(length)), PtOk) << db.LastError();
-        } else {
-            EXPECT_EQ(db.Create(pathOf(length)), PtErrIO);
-            EXPECT_TRUE(says(db, longestNew)) << db.LastError();
-            EXPECT_FALSE(fs::exists(pathOf(length)));
+    const struct {
+        size_t name, longest;
+    } creates[] = {{20, longest - 18}, {199, longest - 18}, {200, longest - 17}, {240, longest}};
+    for (const auto& c : creates)
+        for (size_t length : {c.longest, c.longest + 1}) {
+            SCOPED_TRACE("Create, a name of " + std::to_string(c.name) + " bytes, " + std::to_string(length));
+            PtBase db;
+            if (length <= c.longest) {
+                EXPECT_EQ(db.Create(pathOf(length, c.name)), PtOk) << db.LastError();
+            } else {
+                EXPECT_EQ(db.Create(pathOf(length, c.name)), PtErrIO);
+                EXPECT_TRUE(says(db, c.longest)) << db.LastError();
+                EXPECT_FALSE(fs::exists(pathOf(length, c.name)));
+            }
         }
-    }
     for (size_t length : {longest, longest + 1})
         for (PtOpenMode mode : {PtOpenReadWrite, PtOpenReadOnly}) {
             SCOPED_TRACE("Open, " + std::to_string(length) + " bytes" + (mode == PtOpenReadOnly ? ", read-only" : ""));
-            const std::string path = pathOf(length);
+            const std::string path = pathOf(length, 20);
             if (!fs::exists(path)) {
                 MakeReturn(Path("short.q99"), 1);
                 fs::rename(Path("short.q99"), path);
@@ -264,17 +267,84 @@ TEST_F(PtFiles, APathTooLongIsRefusedWithItsLimit) {
             }
         }
     // The limit holds for the full path: a short one from a deep folder is no shorter.
-    const std::string deep = fs::path(pathOf(longestNew + 1)).parent_path().string();
-    const std::string name = fs::path(pathOf(longestNew + 1)).filename().string();
+    const std::string deep = fs::path(pathOf(longest - 17, 20)).parent_path().string();
     int status = InChild([&] {
         if (chdir(deep.c_str()) != 0) return 2;
         PtBase db;
-        return db.Create(name) == PtErrIO && says(db, longestNew) ? 0 : 1;
+        return db.Create(std::string(20, 'n')) == PtErrIO && says(db, longest - 18) ? 0 : 1;
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// SQLite makes the full path one name at a time within its limit, following symbolic links and
+// "..": a path that leads through a longer form, a relative one from a long current folder and
+// one beyond what the system takes for a path cannot be opened however short the file's full
+// path is. Each is refused in words, with the length and the limit.
+TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
+    const std::string top = fs::canonical(m_Dir).string();
+    const std::string name(200, 'y');
+    const std::string far = top + "/" + name + "/" + name + "/" + name;  // more than SQLite holds
+    fs::create_directories(far);
+    fs::create_directory_symlink(top, far + "/back");
+    std::string backAtOnce = top;  // as long as `far` but never longer on the way
+    while (backAtOnce.size() < far.size()) backAtOnce += "/" + name + "/..";
+    std::string farBeyond = top;  // need not exist: the system refuses its length first
+    while (farBeyond.size() < 4200) farBeyond += "/" + name;
+
+    const size_t way = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 1;
+    const struct Case {
+        const char* name;
+        std::string folder, path;  // the current folder, and the path from there
+        std::vector<std::string> says;  // nothing: it opens
+    } cases[] = {
+        {"back through a symbolic link", top, far + "/back/return.q99",
+         {"on the way there", "it has " + std::to_string(far.size() + 5), "at most " + std::to_string(way)}},
+        {"back by \"..\"", top, far + "/../../../return.q99",
+         {"on the way there", "it has " + std::to_string(far.size()), "at most " + std::to_string(way)}},
+        {"back by \"..\" after each name", top, backAtOnce + "/return.q99", {}},
+        {"relative, from a long current folder", far, "../../../return.q99",
+         {"current folder", "has " + std::to_string(far.size()), "at most " + std::to_string(way)}},
+        {"beyond what the system takes", top, farBeyond + "/return.q99",
+         {"more than the system takes", "has " + std::to_string(farBeyond.size() + 11)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string said;
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const int status = InChild(
+            [&] {
+                close(pipeEnds[0]);
+                if (chdir(c.folder.c_str()) != 0) return 2;
+                std::string report;
+                for (bool create : {true, false}) {
+                    if (!create) MakeReturn(top + "/return.q99", 1);
+                    PtBase db;
+                    const PtResult r = create ? db.Create(c.path) : db.Open(c.path);
+                    const PtResult expected = c.says.empty() ? PtOk : PtErrIO;
+                    if (r != expected) report += std::string(create ? "Create" : "Open") + ": " + PtResultText(r) + "\n";
+                    const std::string& e = db.LastError();  // the path itself is long: its end only
+                    for (const std::string& s : c.says)
+                        if (e.find(s) == std::string::npos)
+                            report += "\"..." + e.substr(e.size() - std::min<size_t>(e.size(), 200)) +
+                                      "\" does not say " + s + "\n";
+                    db.Close();
+                    fs::remove(top + "/return.q99");
+                }
+                return write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 3;
+            },
+            [&](pid_t) {
+                close(pipeEnds[1]);
+                char buffer[4096];
+                for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+                close(pipeEnds[0]);
+            });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(said, "");
+    }
+}
 
 // Each save keeps a journal named after the file: a name that leaves no room for it in its
 // folder is refused at once, not at the first save.
