@@ -172,17 +172,18 @@ private:
         m_Lent.reset();
         Release();
     }
-    // Lets go of the claim; one whose permissions were lent gets them back, as long as they are
-    // still the lent ones.
+    // Lets go of the claim; the file whose permissions were lent gets them back, as long as it
+    // is still that file and they are still the lent ones.
     void Release(const std::string& to = {}) {
         if (m_Lent) {
             struct stat now {};
-            const mode_t back = m_Lent->st_mode & 07777;
-            if (m_Fd >= 0) {
-                if (::fstat(m_Fd, &now) == 0 && (now.st_mode & 07777) == 0600) (void)::fchmod(m_Fd, back);
-            } else if (!to.empty() && ::lstat(to.c_str(), &now) == 0 && SameFile(now, *m_Lent) &&
-                       (now.st_mode & 07777) == 0600) {
-                (void)::fchmodat(AT_FDCWD, to.c_str(), back, AT_SYMLINK_NOFOLLOW);
+            const bool seen = m_Fd >= 0 ? ::fstat(m_Fd, &now) == 0 : !to.empty() && ::lstat(to.c_str(), &now) == 0;
+            if (seen && SameFile(now, *m_Lent) && (now.st_mode & 07777) == 0600) {
+                const mode_t back = m_Lent->st_mode & 07777;
+                if (m_Fd >= 0)
+                    (void)::fchmod(m_Fd, back);
+                else
+                    (void)::fchmodat(AT_FDCWD, to.c_str(), back, AT_SYMLINK_NOFOLLOW);
             }
             m_Lent.reset();
         }
