@@ -250,6 +250,12 @@ TEST_F(PtClaim, OfTwoCreatesOfOneNameAtOnceOneWins) {
     GTEST_SKIP() << "the trap sets the refusal of the link on x86-64 only";
 #endif
     const std::string path = Path("return.q99");
+    // Children that found no filter here are gone before the start: a write to them must not
+    // end this process.
+    struct IgnorePipe {
+        void (*was)(int) = signal(SIGPIPE, SIG_IGN);
+        ~IgnorePipe() { signal(SIGPIPE, was); }
+    } ignorePipe;
     enum Fs { Moves, ClaimsWithLocks, ClaimsWithoutLocks };
     const char* names[] = {"moves without replacing", "claims, with locks", "claims, without locks"};
     const int kRounds = 40;
@@ -290,11 +296,11 @@ TEST_F(PtClaim, OfTwoCreatesOfOneNameAtOnceOneWins) {
                 _exit(db.Commit() == PtOk && db.Close() == PtOk ? 0 : 3);
             }
             for (int fd : {start[0], ready[1], go[0]}) close(fd);
-            ASSERT_EQ(write(start[1], "ss", 2), 2);
+            (void)!write(start[1], "ss", 2);
             // Both to the link (or refused before it), then both on.
             char got[2];
             for (ssize_t n = 0, more; kind != Moves && n < 2 && (more = read(ready[0], got, 2 - n)) > 0;) n += more;
-            ASSERT_EQ(write(go[1], "gg", 2), 2);
+            (void)!write(go[1], "gg", 2);
             for (int fd : {start[1], ready[0], go[1]}) close(fd);
             int winner = 0, refused = 0;
             for (int who = 1; who <= 2; ++who) {

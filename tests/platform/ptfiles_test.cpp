@@ -383,6 +383,7 @@ TEST_F(PtFiles, ANameWithNoRoomForItsJournalIsRefused) {
 
 // What a host meets where the file or its folder may not be used, and what the answer says.
 TEST_F(PtFiles, AnswersSayWhatToDo) {
+    if (const std::string why = NoSecondUser(m_Dir); !why.empty()) GTEST_SKIP() << why;
     if (getuid() == 0) {
         ASSERT_EQ(chown(m_Dir.c_str(), 65534, 65534), 0);
     }

@@ -1,6 +1,7 @@
 #include "kelmar/records.h"
 #include "ptdb/ptbase.h"
 
+#include "syscalls.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -626,6 +627,7 @@ TEST_F(PtStore, BadFilesAreAnsweredNotCrashedOn) {
 
 // Root can write anything; a child that gives up root meets a write-protected file.
 TEST_F(PtStore, WriteProtectedFileIsRefusedForWriting) {
+    if (const std::string why = NoSecondUser(m_Dir); !why.empty()) GTEST_SKIP() << why;
     const std::string path = Path("return.q99");
     MakeFile(path, 2, 1.0);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -767,11 +769,12 @@ TEST_F(PtStore, ReadOnlyOpenAfterAKilledSave) {
     }
 
     // Where the user may not write: the child gives up root; folder and file are protected.
+    const std::string noSecondUser = NoSecondUser(m_Dir);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(m_Dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     status = InChild([&] {
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+        if (!noSecondUser.empty() || !GiveUpRoot()) return 77;
         if (access(m_Dir.c_str(), W_OK) == 0) return 77;
         PtBase viewer;
         if (viewer.Open(path, PtOpenReadOnly) != PtErrUnfinished) return 1;
@@ -792,6 +795,7 @@ TEST_F(PtStore, ReadOnlyOpenAfterAKilledSave) {
     EXPECT_EQ(g.subs, 50u);
     EXPECT_EQ(g.amounts, std::set<double>{1.0});
     EXPECT_FALSE(fs::exists(path + "-journal"));
+    if (!noSecondUser.empty()) GTEST_SKIP() << "skipped the part as another user: " << noSecondUser;
 }
 
 TEST_F(PtStore, DamagedFilesAreRefusedAtOpen) {
