@@ -62,6 +62,17 @@ bool CreateKilledAtTheMove(const std::string& path, const std::function<bool()>&
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS;
 }
 
+// The exit code of a Create of `path` in a child, after `prepare`: 0 where it answers PtOk, 1
+// where not, 77 where `prepare` cannot be done here.
+int CreateInChild(const std::string& path, const std::function<bool()>& prepare) {
+    const int status = InChild([&] {
+        if (!prepare()) return 77;
+        PtBase db;
+        return db.Create(path) == PtOk ? 0 : 1;
+    });
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string Contents(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -84,13 +95,7 @@ TEST_F(PtClaim, ACreateCutOffAtTheMoveLeavesAClaimThatTheNextCreateTakesOver) {
             << viewer.LastError();
         EXPECT_NE(Contents(path).find("may be deleted"), std::string::npos) << "the claim says what it is";
 
-        int status = InChild([&] {
-            if (nextWithoutLinks && !NoMoveWithoutReplacing(true)) return 77;
-            PtBase db;
-            return db.Create(path) == PtOk ? 0 : 1;
-        });
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(CreateInChild(path, [&] { return !nextWithoutLinks || NoMoveWithoutReplacing(true); }), 0);
         PtBase db;
         EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
         EXPECT_EQ(db.ObjectCount(), 0u);
@@ -220,13 +225,7 @@ TEST_F(PtClaim, WhereNoLocksAreGivenNoClaimIsTakenOver) {
     for (const std::string& name : Names()) fs::remove(Path(name));
 
     // Alone, a Create makes its claim and the file without a lock.
-    int status = InChild([&] {
-        if (!NoLocks() || !NoMoveWithoutReplacing(true)) return 77;
-        PtBase db;
-        return db.Create(path) == PtOk ? 0 : 1;
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(CreateInChild(path, [] { return NoLocks() && NoMoveWithoutReplacing(true); }), 0);
     PtBase db;
     EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
 }
@@ -355,13 +354,7 @@ TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
         PtBase viewer;
         EXPECT_EQ(viewer.Open(path, PtOpenReadOnly), PtErrNotADatabase);
         EXPECT_NE(viewer.LastError().find("the claim of its name"), std::string::npos) << viewer.LastError();
-        status = InChild([&] {
-            if (!NoChmod(refusal)) return 77;
-            PtBase db;
-            return db.Create(path) == PtOk ? 0 : 1;
-        });
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the claim left was not taken over";
+        EXPECT_EQ(CreateInChild(path, [&] { return NoChmod(refusal); }), 0) << "the claim left was not taken over";
         for (const std::string& name : Names()) fs::remove(Path(name));
     }
 }

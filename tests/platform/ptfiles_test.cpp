@@ -310,36 +310,24 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string said;
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const int status = InChild(
-            [&] {
-                close(pipeEnds[0]);
-                if (chdir(c.folder.c_str()) != 0) return 2;
-                std::string report;
-                for (bool create : {true, false}) {
-                    if (!create) MakeReturn(top + "/return.q99", 1);
-                    PtBase db;
-                    const PtResult r = create ? db.Create(c.path) : db.Open(c.path);
-                    const PtResult expected = c.says.empty() ? PtOk : PtErrIO;
-                    if (r != expected) report += std::string(create ? "Create" : "Open") + ": " + PtResultText(r) + "\n";
-                    const std::string& e = db.LastError();  // the path itself is long: its end only
-                    for (const std::string& s : c.says)
-                        if (e.find(s) == std::string::npos)
-                            report += "\"..." + e.substr(e.size() - std::min<size_t>(e.size(), 200)) +
-                                      "\" does not say " + s + "\n";
-                    db.Close();
-                    fs::remove(top + "/return.q99");
-                }
-                return write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 3;
-            },
-            [&](pid_t) {
-                close(pipeEnds[1]);
-                char buffer[4096];
-                for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
-                close(pipeEnds[0]);
-            });
+        const auto [status, said] = InChildReporting([&](std::string& report) {
+            if (chdir(c.folder.c_str()) != 0) return 2;
+            for (bool create : {true, false}) {
+                if (!create) MakeReturn(top + "/return.q99", 1);
+                PtBase db;
+                const PtResult r = create ? db.Create(c.path) : db.Open(c.path);
+                const PtResult expected = c.says.empty() ? PtOk : PtErrIO;
+                if (r != expected) report += std::string(create ? "Create" : "Open") + ": " + PtResultText(r) + "\n";
+                const std::string& e = db.LastError();  // the path itself is long: its end only
+                for (const std::string& s : c.says)
+                    if (e.find(s) == std::string::npos)
+                        report += "\"..." + e.substr(e.size() - std::min<size_t>(e.size(), 200)) + "\" does not say " +
+                                  s + "\n";
+                db.Close();
+                fs::remove(top + "/return.q99");
+            }
+            return 0;
+        });
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(said, "");
@@ -420,48 +408,36 @@ TEST_F(PtFiles, AnswersSayWhatToDo) {
          {"open for writing in another program"}},
     };
 
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    std::string failures;
-    int status = InChild(
-        [&] {
-            close(pipeEnds[0]);
-            if (!GiveUpRoot()) return 77;
-            MakeReturn(unreadable, 1);
-            fs::permissions(unreadable, fs::perms::none);
-            if (access(unreadable.c_str(), R_OK) == 0) return 77;  // still allowed everything
-            for (const std::string& folder : {shut, fixed}) {
-                fs::create_directory(folder);
-                MakeReturn(folder + "/return.q99", 1);
-            }
-            MakeReturn(free, 1);
-            fs::create_symlink(fixed + "/return.q99", Path("link.q99"));
-            fs::create_symlink(free, fixed + "/link.q99");
-            fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_write);
-            fs::permissions(fixed, fs::perms::owner_read | fs::perms::owner_exec);
-            PtBase holder;  // a file is locked from its Create on
-            if (holder.Create(held) != PtOk) return 3;
+    const auto [status, failures] = InChildReporting([&](std::string& report) {
+        if (!GiveUpRoot()) return 77;
+        MakeReturn(unreadable, 1);
+        fs::permissions(unreadable, fs::perms::none);
+        if (access(unreadable.c_str(), R_OK) == 0) return 77;  // still allowed everything
+        for (const std::string& folder : {shut, fixed}) {
+            fs::create_directory(folder);
+            MakeReturn(folder + "/return.q99", 1);
+        }
+        MakeReturn(free, 1);
+        fs::create_symlink(fixed + "/return.q99", Path("link.q99"));
+        fs::create_symlink(free, fixed + "/link.q99");
+        fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(fixed, fs::perms::owner_read | fs::perms::owner_exec);
+        PtBase holder;  // a file is locked from its Create on
+        if (holder.Create(held) != PtOk) return 3;
 
-            std::string report;
-            for (const Case& c : cases) {
-                PtBase db;
-                PtResult r = c.call(db);
-                if (r != c.expected)
-                    report += std::string(c.name) + ": " + PtResultText(r) + ", \"" + db.LastError() + "\"\n";
-                for (const std::string& s : c.says)
-                    if (db.LastError().find(s) == std::string::npos)
-                        report += std::string(c.name) + ": \"" + db.LastError() + "\" does not say " + s + "\n";
-            }
-            fs::permissions(shut, fs::perms::owner_all);
-            fs::permissions(fixed, fs::perms::owner_all);
-            return write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 4;
-        },
-        [&](pid_t) {
-            close(pipeEnds[1]);
-            char buffer[4096];
-            for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, n);
-            close(pipeEnds[0]);
-        });
+        for (const Case& c : cases) {
+            PtBase db;
+            PtResult r = c.call(db);
+            if (r != c.expected)
+                report += std::string(c.name) + ": " + PtResultText(r) + ", \"" + db.LastError() + "\"\n";
+            for (const std::string& s : c.says)
+                if (db.LastError().find(s) == std::string::npos)
+                    report += std::string(c.name) + ": \"" + db.LastError() + "\" does not say " + s + "\n";
+        }
+        fs::permissions(shut, fs::perms::owner_all);
+        fs::permissions(fixed, fs::perms::owner_all);
+        return 0;
+    });
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up access rights here";
     EXPECT_EQ(WEXITSTATUS(status), 0);

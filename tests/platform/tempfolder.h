@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,4 +47,25 @@ inline int InChild(const std::function<int()>& body, const std::function<void(pi
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+}
+
+// Runs `body` in a child process that tells in `report` what went wrong: its wait status and
+// that report.
+inline std::pair<int, std::string> InChildReporting(const std::function<int(std::string& report)>& body) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {-1, "no pipe"};
+    std::string report;
+    const int status = InChild(
+        [&] {
+            close(pipeEnds[0]);
+            const int code = body(report);
+            return write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? code : 98;
+        },
+        [&](pid_t) {
+            close(pipeEnds[1]);
+            char buffer[4096];
+            for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+            close(pipeEnds[0]);
+        });
+    return {status, report};
 }
