@@ -13,7 +13,9 @@
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ptfile {
 
@@ -29,33 +31,52 @@ std::string HiddenName(const std::string& fileName, uint64_t n) {
 }
 
 // The claim says what it is, so that a Create cut off before the move leaves nothing that blocks
-// the name: the next Create takes it over and Open names it. It is made without permissions and
-// gets its text and the usual ones next: an empty file without permissions (or with part of the
-// text) is a claim in its first instant. While its Create runs the claim is locked where the file
-// system gives locks, and a Create takes one over only while it holds its lock.
+// the name for good: Open names it, and the next Create takes it over where it can tell that its
+// Create is gone. It is made without permissions, locked at once where the file system gives
+// locks, and then gets its whole text in one write and the usual permissions: a claim is either
+// empty and without permissions (its first instant) or holds one of the two texts (a write
+// that comes short removes it). The first text is a claim made under its lock, which a Create
+// takes over while it holds that lock. The second is a claim whose Create could not lock it:
+// nothing can tell whether that Create still runs, so no Create ever takes it over. The first is
+// also what earlier releases wrote.
 constexpr std::string_view kClaim =
     "quarvik99: the name of a database file being created\n"
     "A Create of a database of this name is running, or was cut off before it was done. This file holds "
     "no data: the next Create of this name takes it over, and it may be deleted.\n";
+constexpr std::string_view kClaimWithoutLock =
+    "quarvik99: the name of a database file being created\n"
+    "A Create of a database of this name is running, or was cut off before it was done. It could not lock "
+    "this file, so no other Create takes it over. This file holds no data: where no Create of this name "
+    "runs, it may be deleted.\n";
+static_assert(kClaim.size() != kClaimWithoutLock.size());
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool Bare(const struct stat& st) { return (st.st_mode & 07777) == 0; }
 
-// What a claim is: a regular file of one name that holds exactly the claim's text, or, without
-// permissions, at most its beginning. `text` is what it reads as; one that may not be read
-// (nullopt) is judged by what it shows: no permissions and at most the text's size.
-bool ClaimShaped(const struct stat& st) {
-    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size <= static_cast<off_t>(kClaim.size());
+// What a file looks like before it is read: a claim in its first instant, a file that must be
+// read to tell, or no claim (not a regular file of one name, or of no claim's size).
+enum class Shape { NoClaim, FirstInstant, MustBeRead };
+Shape ShapeOf(const struct stat& st) {
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return Shape::NoClaim;
+    if (st.st_size == 0) return Bare(st) ? Shape::FirstInstant : Shape::NoClaim;
+    const auto size = static_cast<size_t>(st.st_size);
+    return size == kClaim.size() || size == kClaimWithoutLock.size() ? Shape::MustBeRead : Shape::NoClaim;
 }
-bool IsClaim(const struct stat& st, std::optional<std::string_view> text) {
-    if (!ClaimShaped(st)) return false;
-    const bool bare = (st.st_mode & 07777) == 0;
-    if (!text) return bare;
-    return *text == kClaim || (bare && kClaim.starts_with(*text));
+
+// The one rule of what a claim is: its shape, and for one that must be read, its text.
+ClaimKind KindOf(const struct stat& st, std::string_view text) {
+    switch (ShapeOf(st)) {
+    case Shape::NoClaim: return ClaimKind::None;
+    case Shape::FirstInstant: return text.empty() ? ClaimKind::Claim : ClaimKind::None;
+    case Shape::MustBeRead: break;
+    }
+    if (text == kClaim) return ClaimKind::Claim;
+    return text == kClaimWithoutLock ? ClaimKind::WithoutLock : ClaimKind::None;
 }
 
 // What `fd` reads as, up to a byte more than a claim holds; nullopt where it cannot be read.
 std::optional<std::string> TextOf(int fd) {
-    std::string text(kClaim.size() + 1, '\0');
+    std::string text(std::max(kClaim.size(), kClaimWithoutLock.size()) + 1, '\0');
     const ssize_t got = ::pread(fd, text.data(), text.size(), 0);
     if (got < 0) return std::nullopt;
     text.resize(static_cast<size_t>(got));
@@ -72,13 +93,23 @@ Lock LockClaim(int fd) {
     return errno == EAGAIN || errno == EACCES ? Lock::HeldByAnother : Lock::NoLocks;
 }
 
+// Changes the permissions of the file that `fd` (opened with O_PATH) stands for, never of
+// another that took its name: by the descriptor itself, or through its entry in /proc.
+bool ChmodThrough(int fd, mode_t mode) {
+#ifdef SYS_fchmodat2
+    if (::syscall(SYS_fchmodat2, fd, "", mode, AT_EMPTY_PATH) == 0) return true;
+    if (errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+#endif
+    return ::chmod(("/proc/self/fd/" + std::to_string(fd)).c_str(), mode) == 0;
+}
+
 // What a file system answers for a kind of move or link it does not make at all.
 bool NotMadeHere(int e) { return e == EINVAL || e == ENOSYS || e == ENOTSUP || e == EOPNOTSUPP || e == EPERM; }
 
 // This Create's hold on the name by a claim, made or taken over; let go of when it goes.
 class Claim {
 public:
-    enum Taking { Taken, NotAClaim, NotTakenOver };
+    enum Taking { Taken, NotAClaim, Held, Unreadable };
 
     Claim() = default;
     Claim(const Claim&) = delete;
@@ -86,23 +117,27 @@ public:
     ~Claim() { Release(); }
 
     // Claims the free name `to`: 0, or the errno of the step that failed (EEXIST: taken).
+    // On any failure after the claim was made, the claim is removed.
     int Make(const std::string& to) {
         m_Fd = ::open(to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0);
         if (m_Fd < 0) return errno;
+        m_bOwn = true;
         if (::fstat(m_Fd, &m_File) != 0) {
             const int e = errno;
-            Release();
+            RemoveFirstInstant(to);
             return e;
         }
         // Another Create may have taken the claim over in its first instant: the name is its.
-        // Where the file system gives no locks, this Create goes on without one.
-        if (LockClaim(m_Fd) == Lock::HeldByAnother) {
+        const Lock lock = LockClaim(m_Fd);
+        if (lock == Lock::HeldByAnother) {
+            m_bOwn = false;
             Release();
             return EEXIST;
         }
-        m_bOwn = true;
-        const ssize_t written = ::pwrite(m_Fd, kClaim.data(), kClaim.size(), 0);
-        if (const int e = written < 0 ? errno : written != static_cast<ssize_t>(kClaim.size()) ? ENOSPC : 0; e != 0) {
+        // Where no lock is to be had, the claim says so and no Create takes it over.
+        const std::string_view text = lock == Lock::Held ? kClaim : kClaimWithoutLock;
+        const ssize_t written = ::pwrite(m_Fd, text.data(), text.size(), 0);
+        if (const int e = written < 0 ? errno : written != static_cast<ssize_t>(text.size()) ? ENOSPC : 0; e != 0) {
             Remove(to);
             return e;
         }
@@ -111,41 +146,12 @@ public:
         return 0;
     }
 
-    // Takes over the claim that `to` holds, only while it holds the claim's lock: so never one
-    // whose Create still runs, nor any where the file system gives no locks.
+    // Takes over the claim that `to` holds: only one made under its lock, and only while this
+    // Create holds that lock, so never one whose Create still runs.
     Taking TakeOver(const std::string& to) {
-        struct stat seen {};
-        if (::lstat(to.c_str(), &seen) != 0 || !ClaimShaped(seen)) return NotAClaim;
-        const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        m_Fd = ::open(to.c_str(), flags);
-        // A claim cut off in its first instant has no permissions yet; its owner lends it some to
-        // look at it, and gives them back unless it takes it over.
-        if (m_Fd < 0 && errno == EACCES && IsClaim(seen, std::nullopt) && seen.st_uid == ::geteuid() &&
-            ::fchmodat(AT_FDCWD, to.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0) {
-            m_Lent = seen;
-            m_Fd = ::open(to.c_str(), flags);
-        }
-        if (m_Fd < 0) {
-            Release(to);
-            return ClaimAt(to, false) ? NotTakenOver : NotAClaim;
-        }
-        if (::fstat(m_Fd, &m_File) != 0 || !SameFile(seen, m_File)) {
-            Release(to);
-            return NotAClaim;
-        }
-        // Judged as it was found, before any permissions were lent.
-        struct stat found = m_File;
-        found.st_mode = seen.st_mode;
-        const std::optional<std::string> text = TextOf(m_Fd);
-        if (!text || !IsClaim(found, *text)) {
-            Release(to);
-            return NotAClaim;
-        }
-        if (LockClaim(m_Fd) != Lock::Held) {
-            Release(to);
-            return NotTakenOver;
-        }
-        return Taken;
+        const Taking taking = Judge(to);
+        if (taking != Taken) Release();
+        return taking;
     }
 
     // Moves `from` over the claim at `to`: 0, or the errno of the move (EEXIST: the claim is
@@ -153,7 +159,7 @@ public:
     int ReplaceBy(const std::string& from, const std::string& to) {
         if (!Holds(to)) return EEXIST;
         if (::rename(from.c_str(), to.c_str()) == 0) {
-            m_Lent.reset();  // replaced: nothing to give back
+            Forget();  // replaced: nothing to give back
             return 0;
         }
         const int e = errno;
@@ -162,6 +168,52 @@ public:
     }
 
 private:
+    // Opens the file at `to`, locks it and reads it, and judges it by the rule.
+    Taking Judge(const std::string& to) {
+        struct stat seen {};
+        if (::lstat(to.c_str(), &seen) != 0) return NotAClaim;
+        const Shape shape = ShapeOf(seen);
+        if (shape == Shape::NoClaim) return NotAClaim;
+        m_Fd = ::open(to.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (m_Fd < 0 && errno == EACCES) {
+            m_Fd = OpenLent(to, seen);
+            // A claim in its first instant is one by its shape, but only an open one can be locked.
+            if (m_Fd < 0) return Unreadable;
+        }
+        if (m_Fd < 0) return NotAClaim;
+        if (::fstat(m_Fd, &m_File) != 0 || !SameFile(seen, m_File)) return NotAClaim;
+        // Locked first and read after: a Create that could not lock its claim may have written
+        // its text meanwhile.
+        const Lock lock = LockClaim(m_Fd);
+        const std::optional<std::string> text = TextOf(m_Fd);
+        struct stat now {};
+        if (!text || ::fstat(m_Fd, &now) != 0) return NotAClaim;
+        now.st_mode = seen.st_mode;  // judged as it was found, before any permissions were lent
+        switch (KindOf(now, *text)) {
+        case ClaimKind::Claim: return lock == Lock::Held ? Taken : Held;
+        case ClaimKind::WithoutLock: return Held;
+        default: return NotAClaim;
+        }
+    }
+
+    // A claim without permissions is its owner's to look at: it is lent the owner's permissions,
+    // through the file that was looked at (opened without following links, the same device and
+    // inode), never through the path, and gets them back unless it is taken over. A descriptor
+    // for reading and writing, or -1 where the file cannot be read.
+    int OpenLent(const std::string& to, const struct stat& seen) {
+        if (!Bare(seen) || seen.st_uid != ::geteuid()) return -1;
+        const int file = ::open(to.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (file < 0) return -1;
+        struct stat st {};
+        if (::fstat(file, &st) != 0 || !SameFile(st, seen) || !Bare(st) || !ChmodThrough(file, 0600)) {
+            ::close(file);
+            return -1;
+        }
+        m_Lent = file;
+        // Opened by its name again: Judge checks that it is still the file that was lent.
+        return ::open(to.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }
+
     bool Holds(const std::string& to) const {
         struct stat now {};
         return ::lstat(to.c_str(), &now) == 0 && SameFile(now, m_File);
@@ -169,32 +221,35 @@ private:
     // Removes the claim this Create made, and nothing that took its place.
     void Remove(const std::string& to) {
         if (Holds(to)) ::unlink(to.c_str());
-        m_Lent.reset();
-        Release();
+        Forget();
     }
-    // Lets go of the claim; the file whose permissions were lent gets them back, as long as it
-    // is still that file and they are still the lent ones.
-    void Release(const std::string& to = {}) {
-        if (m_Lent) {
+    // The claim just made, whose file could not be looked at: only an empty file without
+    // permissions at the name can be it, and at worst that is another Create's claim in its
+    // first instant, which then answers that the name is taken.
+    void RemoveFirstInstant(const std::string& to) {
+        struct stat now {};
+        if (::lstat(to.c_str(), &now) == 0 && ShapeOf(now) == Shape::FirstInstant) ::unlink(to.c_str());
+        Forget();
+    }
+    // Lets go of the claim; a file whose permissions were lent gets them back, as long as they
+    // are still the lent ones.
+    void Release() {
+        if (m_Lent >= 0) {
             struct stat now {};
-            const bool seen = m_Fd >= 0 ? ::fstat(m_Fd, &now) == 0 : !to.empty() && ::lstat(to.c_str(), &now) == 0;
-            if (seen && SameFile(now, *m_Lent) && (now.st_mode & 07777) == 0600) {
-                const mode_t back = m_Lent->st_mode & 07777;
-                if (m_Fd >= 0)
-                    (void)::fchmod(m_Fd, back);
-                else
-                    (void)::fchmodat(AT_FDCWD, to.c_str(), back, AT_SYMLINK_NOFOLLOW);
-            }
-            m_Lent.reset();
+            if (::fstat(m_Lent, &now) == 0 && (now.st_mode & 07777) == 0600) (void)ChmodThrough(m_Lent, 0);
         }
-        if (m_Fd >= 0) ::close(m_Fd);
-        m_Fd = -1;
+        Forget();
+    }
+    // Lets go of the claim without giving anything back.
+    void Forget() {
+        for (int* fd : {&m_Fd, &m_Lent})
+            if (*fd >= 0) ::close(std::exchange(*fd, -1));
     }
 
     int m_Fd = -1;
     struct stat m_File {};
     bool m_bOwn = false;
-    std::optional<struct stat> m_Lent;  // as found, when its permissions were lent to look at it
+    int m_Lent = -1;  // the file whose permissions were lent to look at it (O_PATH)
 };
 
 }  // namespace
@@ -219,17 +274,22 @@ long HiddenNameExtra(const std::string& path) {
     return static_cast<long>(HiddenName(fileName, 0).size()) - static_cast<long>(fileName.size());
 }
 
-bool ClaimAt(const std::string& path, bool follow) {
+ClaimKind ClaimAt(const std::string& path, bool follow) {
     struct stat seen {};
-    if ((follow ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen)) != 0) return false;
-    if (!ClaimShaped(seen)) return false;
+    if ((follow ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen)) != 0) return ClaimKind::None;
+    const Shape shape = ShapeOf(seen);
+    if (shape == Shape::NoClaim) return ClaimKind::None;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
-    if (fd < 0) return errno == EACCES && IsClaim(seen, std::nullopt);
+    // A claim in its first instant is told by its shape; one with its text only by reading it.
+    if (fd < 0) {
+        if (errno != EACCES) return ClaimKind::None;
+        return shape == Shape::FirstInstant ? ClaimKind::Claim : ClaimKind::Unreadable;
+    }
     struct stat now {};
     std::optional<std::string> text;
     if (::fstat(fd, &now) == 0 && SameFile(seen, now)) text = TextOf(fd);
     ::close(fd);
-    return text && IsClaim(now, *text);
+    return text ? KindOf(now, *text) : ClaimKind::None;
 }
 
 Placed PlaceFile(const std::string& from, const std::string& to) {
@@ -247,7 +307,8 @@ Placed PlaceFile(const std::string& from, const std::string& to) {
         switch (claim.TakeOver(to)) {
         case Claim::Taken: e = 0; break;
         case Claim::NotAClaim: return {Placed::Exists, EEXIST};
-        case Claim::NotTakenOver: return {Placed::ClaimHeld, EEXIST};
+        case Claim::Held: return {Placed::ClaimHeld, EEXIST};
+        case Claim::Unreadable: return {Placed::ClaimUnreadable, EACCES};
         }
     }
     if (e != 0) return {Placed::Failed, e};

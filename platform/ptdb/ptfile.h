@@ -227,14 +227,18 @@ PtDate UnpackDate(int64_t v);
 // (below 0 where it is shorter).
 int MakeHidden(const std::string& path, std::string& name);
 long HiddenNameExtra(const std::string& path);
-// Whether `path` holds the claim of its name by a Create that is running or was cut off;
-// `follow` follows a symbolic link at the path.
-bool ClaimAt(const std::string& path, bool follow);
+// What `path` holds of a claim of its name by a Create that is running or was cut off: none, a
+// claim that a Create takes over once it holds its lock, a claim whose Create could not lock it
+// (never taken over), or a file of a claim's size that this program may not read. `follow`
+// follows a symbolic link at the path.
+enum class ClaimKind { None, Claim, WithoutLock, Unreadable };
+ClaimKind ClaimAt(const std::string& path, bool follow);
 struct Placed {
     enum Outcome {
         Done,
         Exists,     // a file is at the path
-        ClaimHeld,  // the claim of a Create that may still run: locked, or no locks here
+        ClaimHeld,  // the claim of a Create that may still run: locked, made without a lock, or no locks here
+        ClaimUnreadable,  // of a claim's size, but this program may neither read it nor lend itself permissions
         NotMoved,   // the name was this Create's, and the file system refused the move itself
         Failed,     // `error` says why
     } outcome;

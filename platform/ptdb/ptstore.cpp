@@ -198,7 +198,17 @@ PtResult PtBase::Create(const std::string& path) {
     m_Path = path;
     const std::string folder = FolderOf(path);
     auto refused = [&](int e) {
-        if (e == EEXIST) return Fail(PtErrExists, Quoted(path) + " exists already");
+        if (e == EEXIST) {
+            // Where permissions are not kept, a Create cut off right after it made its claim
+            // leaves an empty file.
+            struct stat at {};
+            const bool empty = ::lstat(path.c_str(), &at) == 0 && S_ISREG(at.st_mode) && at.st_size == 0;
+            return Fail(PtErrExists, Quoted(path) + " exists already" +
+                                         (empty ? std::string(": it is empty, and may be what a Create of this name "
+                                                              "left when it was cut off; where no Create of this name "
+                                                              "runs, it may then be deleted")
+                                                : std::string()));
+        }
         std::string why = "cannot create " + Quoted(path) + ": ";
         if (e == EACCES || e == EPERM) {
             std::string closed = ClosedFolder(path);
@@ -209,9 +219,20 @@ PtResult PtBase::Create(const std::string& path) {
         if (e == ENOENT || e == ENOTDIR) return Fail(PtErrNotFound, why);
         return Fail(e == EROFS ? PtErrReadOnly : PtErrIO, why);
     };
+    auto claimHeld = [&] {
+        return Fail(PtErrExists, Quoted(path) + " exists already: it holds the claim of its name by a Create that "
+                                                "may still be running (a Create takes over only a claim that was "
+                                                "locked when it was made and whose lock it can take now, and this "
+                                                "file system may give no locks); where no Create of this name runs, "
+                                                "the file may be deleted");
+    };
     // A claim that a Create cut off left at the path is taken over when the file moves into place.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !ClaimAt(path, false)) return refused(EEXIST);
+    if (::lstat(path.c_str(), &st) == 0) {
+        const ClaimKind claim = ClaimAt(path, false);
+        if (claim == ClaimKind::None) return refused(EEXIST);
+        if (claim == ClaimKind::WithoutLock) return claimHeld();
+    }
     if (long limit = NameLimitIfTooLong(path); limit != 0)
         return Fail(PtErrIO, "cannot create " + Quoted(path) + ": " + NameTooLong(limit) + "; choose a shorter one");
     if (std::string tooLong = PathTooLong(path, HiddenNameExtra(path)); !tooLong.empty())
@@ -241,11 +262,14 @@ PtResult PtBase::Create(const std::string& path) {
         switch (placed.outcome) {
         case Placed::Done: break;
         case Placed::Exists: r = refused(EEXIST); break;
-        case Placed::ClaimHeld:
-            r = Fail(PtErrExists, Quoted(path) + " exists already: it holds the claim of its name by a Create that "
-                                                 "may still be running (a Create takes over only a claim whose lock "
-                                                 "it can take, and this file system may give none); where no Create "
-                                                 "of this name runs, the file may be deleted");
+        case Placed::ClaimHeld: r = claimHeld(); break;
+        case Placed::ClaimUnreadable:
+            r = Fail(PtErrExists, Quoted(path) + " exists already, and this program may not read it: it has no "
+                                                 "permissions, and cannot be lent its owner's here. Where it is the "
+                                                 "claim of its name by a Create (a file system that keeps no "
+                                                 "permissions leaves a claim without them), only a Create run as "
+                                                 "root can take it over; where no Create of this name runs, it may "
+                                                 "be deleted");
             break;
         case Placed::NotMoved:
             r = Fail(PtErrIO, "cannot create " + Quoted(path) + ": the file system would not move the new file to "
@@ -295,11 +319,19 @@ PtResult PtBase::Open(const std::string& path, PtOpenMode mode) {
         return Fail(e == EACCES ? PtErrReadOnly : PtErrIO, "cannot open " + Quoted(path) + ": " + why);
     }
     if (!S_ISREG(st.st_mode)) return Fail(PtErrNotADatabase, Quoted(path) + " is not a file");
-    if (ClaimAt(path, true))
+    switch (ClaimAt(path, true)) {
+    case ClaimKind::Claim:
         return Fail(PtErrNotADatabase, Quoted(path) + " holds no database, only the claim of its name by a Create that "
                                                       "is running or was cut off; a Create of this name takes it over "
                                                       "where the file system gives locks, and where it gives none, "
                                                       "the file may be deleted once no Create of this name runs");
+    case ClaimKind::WithoutLock:
+        return Fail(PtErrNotADatabase, Quoted(path) + " holds no database, only the claim of its name by a Create that "
+                                                      "is running or was cut off; that Create could not lock it, so "
+                                                      "no Create takes it over: where no Create of this name runs, "
+                                                      "the file may be deleted");
+    default: break;  // a file that cannot be read is told so below
+    }
     if (st.st_size == 0) return Fail(PtErrNotADatabase, Quoted(path) + " is empty");
     unsigned char header[100] = {};
     ssize_t got = -1;

@@ -109,38 +109,55 @@ TEST_F(PtClaim, ACreateCutOffAtTheMoveLeavesAClaimThatTheNextCreateTakesOver) {
     }
 }
 
-// A file at the path is taken over only when it is a claim whose Create was cut off: also one
-// cut off in its first instant (empty, without permissions), not one whose Create still runs
-// (it is locked), nor another program's file that merely looks alike, nor a file of more than
-// one name. A file that is not taken over is left exactly as it was, permissions included.
+// A file at the path is taken over only when it is a claim made under a lock whose Create was
+// cut off: also one cut off in its first instant (empty, without permissions) or left without
+// permissions where they could not be given; not one whose Create still runs (it is locked) or
+// could not lock it, nor another program's file that merely looks alike, nor a file of more than
+// one name. A file that is not taken over is left exactly as it was, permissions included. Open
+// names a claim only where it read its text, or where it is empty and without permissions.
 TEST_F(PtClaim, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
     const std::string path = Path("return.q99"), otherName = Path("other-name");
     if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
     const std::string claim = Contents(path);
-    fs::remove(path);
     for (const std::string& name : Names()) fs::remove(Path(name));
+    ASSERT_TRUE(CreateKilledAtTheMove(path, NoLocks));
+    const std::string claimWithoutLock = Contents(path);
+    ASSERT_NE(claimWithoutLock, claim) << "a claim made without a lock says so";
+    for (const std::string& name : Names()) fs::remove(Path(name));
+    const std::string note = "a note of mine\n";
+    const std::string noteOfAClaimsSize = note + std::string(claim.size() - note.size(), '.');
 
     using P = fs::perms;
+    const P rw = P::owner_read | P::owner_write;
     struct Case {
         const char* name;
         std::string contents;
         fs::perms perms;
-        bool locked;      // as by the Create that made it and still runs
-        bool otherName;   // the file has a second name
+        bool locked;       // as by the Create that made it and still runs
+        bool otherName;    // the file has a second name
         bool takenOver;
-        bool namedUnread;  // Open names a claim where it cannot read the file: it judges by what it shows
+        bool named;        // Open names the claim where it can read the file
+        bool namedUnread;  // ... and where it cannot, by its shape alone
+        const char* says;  // what Create's refusal says besides
     };
     const Case cases[] = {
-        {"a claim", claim, P::owner_read | P::owner_write, false, false, true, false},
-        {"a claim in its first instant", "", P::none, false, false, true, true},
-        {"a claim with part of its text, without permissions", claim.substr(0, 20), P::none, false, false, true, true},
-        {"a claim whose Create still runs", claim, P::owner_read | P::owner_write, true, false, false, false},
-        {"a claim with a second name", claim, P::owner_read | P::owner_write, false, true, false, false},
-        {"an empty file", "", P::owner_read | P::owner_write, false, false, false, false},
-        {"part of a claim's text with permissions", claim.substr(0, 20), P::owner_read, false, false, false, false},
-        {"a claim's text with more after it", claim + "x", P::owner_read, false, false, false, false},
-        {"its owner's file without permissions", "a note of mine\n", P::none, false, false, false, true},
-        {"... with a second name", "a note of mine\n", P::none, false, true, false, false},
+        {"a claim", claim, rw, false, false, true, true, false, ""},
+        {"a claim in its first instant", "", P::none, false, false, true, true, true, ""},
+        {"a claim without permissions, as where they cannot be given", claim, P::none, false, false, true, true,
+         false, ""},
+        {"a claim whose Create still runs", claim, rw, true, false, false, true, false, "may still be running"},
+        {"a claim whose Create could not lock it", claimWithoutLock, P::owner_read, false, false, false, true, false,
+         "may still be running"},
+        {"a claim with a second name", claim, rw, false, true, false, false, false, ""},
+        {"an empty file", "", rw, false, false, false, false, false, "may be what a Create of this name left"},
+        {"part of a claim's text without permissions", claim.substr(0, 20), P::none, false, false, false, false,
+         false, ""},
+        {"part of a claim's text with permissions", claim.substr(0, 20), P::owner_read, false, false, false, false,
+         false, ""},
+        {"a claim's text with more after it", claim + "x", P::owner_read, false, false, false, false, false, ""},
+        {"its owner's file without permissions", note, P::none, false, false, false, false, false, ""},
+        {"... of a claim's size", noteOfAClaimsSize, P::none, false, false, false, false, false, ""},
+        {"... with a second name", note, P::none, false, true, false, false, false, ""},
     };
     // Also for a user other than root, who needs permissions to look at a claim without them.
     const std::string noSecondUser = NoSecondUser(m_Dir);
@@ -162,31 +179,35 @@ TEST_F(PtClaim, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
             struct stat before {};
             ASSERT_EQ(stat(path.c_str(), &before), 0);
 
-            int status = InChild([&] {
+            const auto [status, said] = InChildReporting([&](std::string& report) {
                 if (!asRoot && !GiveUpRoot()) return 77;
-                PtBase opener;
-                if (opener.Open(path) == PtOk) return 3;
-                const bool named = opener.LastError().find("the claim of its name") != std::string::npos;
                 const bool unread = access(path.c_str(), R_OK) != 0;
-                if (named != (c.takenOver || c.locked || (unread && c.namedUnread))) return 4;
+                PtBase opener;
+                const PtResult opened = opener.Open(path);
+                const bool named = opener.LastError().find("the claim of its name") != std::string::npos;
+                if (opened == PtOk || named != (c.named && (!unread || c.namedUnread)))
+                    report += std::string("Open: ") + PtResultText(opened) + ", " + opener.LastError() + "\n";
+                if (unread && !named && opened != PtErrReadOnly)
+                    report += std::string("Open of a file it cannot read: ") + PtResultText(opened) + "\n";
                 PtBase db;
                 const PtResult r = db.Create(path);
-                if (r != (c.takenOver ? PtOk : PtErrExists)) return 5;
+                if (r != (c.takenOver ? PtOk : PtErrExists) || db.LastError().find(c.says) == std::string::npos)
+                    report += std::string("Create: ") + PtResultText(r) + ", " + db.LastError() + "\n";
                 return 0;
             });
             if (lockFd >= 0) close(lockFd);
             ASSERT_TRUE(WIFEXITED(status));
             ASSERT_NE(WEXITSTATUS(status), 77) << "cannot give up root here";
-            EXPECT_EQ(WEXITSTATUS(status), 0) << "3: opened, 4: the claim is not named as it should be, 5: Create";
+            EXPECT_EQ(said, "");
             if (c.takenOver) {
                 PtBase db;
                 EXPECT_EQ(db.Open(path), PtOk) << db.LastError();
             } else {
                 struct stat after {};
                 ASSERT_EQ(stat(path.c_str(), &after), 0);
-                EXPECT_TRUE(Contents(path) == c.contents) << "the file was changed";
                 EXPECT_EQ(after.st_mode, before.st_mode) << "its permissions were changed";
                 EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+                EXPECT_TRUE(ReadAsOwner(path) == c.contents) << "the file was changed";
             }
             fs::remove(otherName);
             EXPECT_EQ(Names(), std::set<std::string>{"return.q99"}) << "no temporary file is left";
@@ -328,7 +349,9 @@ TEST_F(PtClaim, OfTwoCreatesOfOneNameAtOnceOneWins) {
 
 // Where permissions cannot be given (a mount that keeps them fixed, a file system without
 // chmod), a claim serves with its text alone: Create succeeds, and one cut off at the move
-// leaves a claim that the next Create takes over.
+// leaves a claim without permissions. Root reads it: Open names it and the next Create takes it
+// over. Anyone else may neither read it nor lend itself permissions: it is left as it is, and
+// the answers say why.
 TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
     const std::string path = Path("return.q99");
     for (int refusal : {EPERM, ENOSYS}) {
@@ -351,10 +374,30 @@ TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
         fs::remove(path);
 
         ASSERT_TRUE(CreateKilledAtTheMove(path, [&] { return NoChmod(refusal); }));
+        const std::string claim = ReadAsOwner(path);
+        const bool root = getuid() == 0;
         PtBase viewer;
-        EXPECT_EQ(viewer.Open(path, PtOpenReadOnly), PtErrNotADatabase);
-        EXPECT_NE(viewer.LastError().find("the claim of its name"), std::string::npos) << viewer.LastError();
-        EXPECT_EQ(CreateInChild(path, [&] { return NoChmod(refusal); }), 0) << "the claim left was not taken over";
+        EXPECT_EQ(viewer.Open(path, PtOpenReadOnly), root ? PtErrNotADatabase : PtErrReadOnly);
+        EXPECT_NE(viewer.LastError().find(root ? "the claim of its name" : "no permission to read this file"),
+                  std::string::npos)
+            << viewer.LastError();
+        const auto [status2, said] = InChildReporting([&](std::string& report) {
+            if (!NoChmod(refusal)) return 77;
+            PtBase db;
+            const PtResult r = db.Create(path);
+            report = db.LastError();
+            return r == PtOk ? 0 : r == PtErrExists ? 1 : 2;
+        });
+        ASSERT_TRUE(WIFEXITED(status2));
+        if (root) {
+            EXPECT_EQ(WEXITSTATUS(status2), 0) << "the claim left was not taken over: " << said;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status2), 1) << said;
+            for (const char* words : {"may not read it", "only a Create run as root can take it over"})
+                EXPECT_NE(said.find(words), std::string::npos) << said;
+            EXPECT_TRUE(ReadAsOwner(path) == claim) << "the claim was changed";
+            EXPECT_EQ(fs::status(path).permissions(), fs::perms::none);
+        }
         for (const std::string& name : Names()) fs::remove(Path(name));
     }
 }

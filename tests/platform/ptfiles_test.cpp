@@ -62,18 +62,6 @@ std::set<double> Amounts(PtBase& db) {
     return amounts;
 }
 
-// What the file at `path` holds, read by its owner even where it gives no permission: it is
-// lent them for the read and gets its own back.
-std::string ReadAsOwner(const std::string& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return {};
-    const bool lend = access(path.c_str(), R_OK) != 0 && chmod(path.c_str(), 0400) == 0;
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (lend) chmod(path.c_str(), st.st_mode & 07777);
-    return text;
-}
-
 // A save killed after part of it reached the file: its journal is left hot. A page cache of
 // one page makes the change spill into the file long before the end.
 void KillASave(const std::string& path) {
@@ -173,8 +161,12 @@ TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
                     EXPECT_EQ(writer.Open(path), PtOk) << writer.LastError();
                     EXPECT_EQ(second.Create(path), PtErrExists) << second.LastError();
                 } else {
-                    ASSERT_TRUE(opened == PtErrNotADatabase &&
-                                viewer.LastError().find("the claim of its name by a Create") != std::string::npos)
+                    // Open names a claim it may not read only in its first instant; with its text (killed
+                    // before its permissions came) it is its owner's next Create that reads it.
+                    const bool named = opened == PtErrNotADatabase &&
+                                       viewer.LastError().find("the claim of its name by a Create") != std::string::npos;
+                    const bool unread = access(path.c_str(), R_OK) != 0 && st.st_size > 0;
+                    ASSERT_TRUE(named || (unread && opened == PtErrReadOnly))
                         << "neither a database nor a claim: " << PtResultText(opened) << ", " << viewer.LastError()
                         << " (" << st.st_size << " bytes, mode " << std::oct << (st.st_mode & 07777) << ")";
                     EXPECT_FALSE(links) << "a claim where the file system moves without replacing";

@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,4 +71,16 @@ inline std::pair<int, std::string> InChildReporting(const std::function<int(std:
             close(pipeEnds[0]);
         });
     return {status, report};
+}
+
+// What the file at `path` holds, read by its owner even where it gives no permission: it is
+// lent them for the read and gets its own back.
+inline std::string ReadAsOwner(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return {};
+    const bool lend = access(path.c_str(), R_OK) != 0 && chmod(path.c_str(), 0400) == 0;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (lend) chmod(path.c_str(), st.st_mode & 07777);
+    return text;
 }
