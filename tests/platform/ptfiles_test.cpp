@@ -283,6 +283,32 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
     while (backAtOnce.size() < far.size()) backAtOnce += "/" + name + "/..";
     std::string farBeyond = top;  // need not exist: the system refuses its length first
     while (farBeyond.size() < 4200) farBeyond += "/" + name;
+    std::string backAtOnceBeyond = top;  // longer than the system takes, but short once resolved
+    while (backAtOnceBeyond.size() < 4200) backAtOnceBeyond += "/.";
+    // Deeper than the system takes a path, reached through two links of half its depth each, and
+    // back from its bottom by a third: the kernel follows them, SQLite cannot.
+    const int levels = 22;
+    const std::string deepName(200, 'z');
+    std::string half = deepName;
+    for (int i = 1; i < levels / 2; ++i) half += "/" + deepName;
+    {
+        int folder = open(top.c_str(), O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        ASSERT_EQ(symlinkat(half.c_str(), folder, "down"), 0);
+        for (int level = 1; level <= levels; ++level) {
+            ASSERT_EQ(mkdirat(folder, deepName.c_str(), 0755), 0);
+            const int next = openat(folder, deepName.c_str(), O_DIRECTORY | O_CLOEXEC);
+            close(folder);
+            folder = next;
+            ASSERT_GE(folder, 0);
+            if (level == levels / 2) {
+                ASSERT_EQ(symlinkat(half.c_str(), folder, "down"), 0);
+            }
+        }
+        ASSERT_EQ(symlinkat(top.c_str(), folder, "back"), 0);
+        close(folder);
+    }
+    const size_t deepest = top.size() + levels * (deepName.size() + 1) + 5;  // ".../back" before it leads back
 
     const size_t way = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 1;
     const struct Case {
@@ -299,6 +325,10 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
          {"current folder", "has " + std::to_string(far.size()), "at most " + std::to_string(way)}},
         {"beyond what the system takes", top, farBeyond + "/return.q99",
          {"more than the system takes", "has " + std::to_string(farBeyond.size() + 11)}},
+        {"beyond what the system takes, and short once resolved", top, backAtOnceBeyond + "/return.q99",
+         {"more than the system takes", "has " + std::to_string(backAtOnceBeyond.size() + 11), "(4095)"}},
+        {"beyond what the system takes on the way, through links", top, top + "/down/down/back/return.q99",
+         {"on the way there", "it has " + std::to_string(deepest), "at most " + std::to_string(way)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,6 +354,17 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(said, "");
     }
+    // Too deep for the folder's removal by path: from the bottom up, each in the one above it.
+    std::vector<int> folders{open(top.c_str(), O_DIRECTORY | O_CLOEXEC)};
+    for (int level = 1; level <= levels && folders.back() >= 0; ++level)
+        folders.push_back(openat(folders.back(), deepName.c_str(), O_DIRECTORY | O_CLOEXEC));
+    for (size_t level = folders.size() - 1; level > 0; --level) {
+        for (const char* link : {"down", "back"}) unlinkat(folders[level], link, 0);
+        close(folders[level]);
+        unlinkat(folders[level - 1], deepName.c_str(), AT_REMOVEDIR);
+    }
+    unlinkat(folders[0], "down", 0);
+    close(folders[0]);
 }
 
 // Each save keeps a journal named after the file: a name that leaves no room for it in its
