@@ -21,6 +21,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -492,6 +493,233 @@ TEST_F(PtClaim, CreateNeverReplacesAFileThatAppearsMeanwhile) {
             fs::remove(path);
         }
     if (skipped) GTEST_SKIP() << "no seccomp filter here to make renameat2 fail";
+}
+
+// Where one Create's lock is refused and another's works, the claim of the first is never taken
+// over by the second while the first runs: the claim made without a lock says so. In both
+// orders the Create that made the claim wins and saves, and the other is refused in words.
+TEST_F(PtClaim, OfTwoCreatesOnlyOneOfWhichLocksTheFirstKeepsItsClaim) {
+#ifndef __NR_rename
+    GTEST_SKIP() << "the meeting waits for the move by its system call, which this machine names otherwise";
+#else
+    const std::string path = Path("return.q99");
+    for (bool firstLocks : {false, true}) {
+        SCOPED_TRACE(firstLocks ? "the second one's lock is refused" : "the first one's lock is refused");
+        auto fileSystem = [&](bool locks) { return NoMoveWithoutReplacing(true) && (locks || NoLocks()); };
+        bool met = false;
+        int second = -1;
+        std::string said;
+        const int first = TracedSyscalls(
+            [&] { return fileSystem(firstLocks); },
+            [&] {
+                PtBase db;
+                if (db.Create(path) != PtOk) return 1;
+                auto* form = new StFormular(&db);
+                PtGetPendingList().Append(form);
+                db.SetRoot("first", form);
+                return db.Commit() == PtOk && db.Close() == PtOk ? 0 : 2;
+            },
+            [&](const Syscall& call) {
+                // Right before the first moves its file over its claim, the second comes.
+                if (call.nr == __NR_rename && !met) {
+                    met = true;
+                    const auto [status, words] = InChildReporting([&](std::string& report) {
+                        if (!fileSystem(!firstLocks)) return 77;
+                        PtBase db;
+                        const PtResult r = db.Create(path);
+                        report = db.LastError();
+                        return r == PtOk ? 0 : r == PtErrExists ? 1 : 2;
+                    });
+                    second = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                    said = words;
+                }
+                return AtSyscall{};
+            });
+        if (first == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
+        ASSERT_TRUE(WIFEXITED(first));
+        if (WEXITSTATUS(first) == 78 || second == 77) GTEST_SKIP() << "no seccomp filter here";
+        ASSERT_TRUE(met) << "the first Create never came to its move";
+        EXPECT_EQ(WEXITSTATUS(first), 0) << "1: the first Create failed, 2: its save failed";
+        EXPECT_EQ(second, 1) << "0: the second took the live claim over, 2: it failed otherwise: " << said;
+        for (const char* words : {"may still be running", "may be deleted"})
+            EXPECT_NE(said.find(words), std::string::npos) << said;
+        PtBase db;
+        ASSERT_EQ(db.Open(path, PtOpenReadOnly), PtOk) << db.LastError();
+        EXPECT_NE(db.GetRoot("first"), nullptr) << "the first one's save is not in the file";
+        ASSERT_EQ(db.Close(), PtOk);
+        for (const std::string& name : Names()) fs::remove(Path(name));
+    }
+#endif
+}
+
+// The calls of a Create that touch files, and may fail on some file system: open, look, lock,
+// read, write, sync, move, link, remove, chmod. A close is not among them: it frees the
+// descriptor even where it fails.
+bool TouchesFiles(long nr) {
+    static const std::set<long> calls = {
+#ifdef __NR_open
+        __NR_open, __NR_stat, __NR_lstat, __NR_access, __NR_rename, __NR_link, __NR_unlink, __NR_readlink,
+        __NR_chmod,
+#endif
+#ifdef __NR_fchmodat2
+        __NR_fchmodat2,
+#endif
+        __NR_openat, __NR_fstat, __NR_newfstatat, __NR_statx, __NR_faccessat, __NR_faccessat2, __NR_fcntl,
+        __NR_read, __NR_write, __NR_pread64, __NR_pwrite64, __NR_lseek, __NR_fsync, __NR_fdatasync,
+        __NR_ftruncate, __NR_renameat, __NR_renameat2, __NR_linkat, __NR_unlinkat, __NR_fchmod, __NR_fchmodat,
+        __NR_getcwd, __NR_readlinkat};
+    return calls.contains(nr);
+}
+
+// The path a call of a traced child names, where it names one: unlink, unlinkat, stat and lstat
+// in both forms.
+std::string PathOfCall(const Syscall& call) {
+    switch (call.nr) {
+#ifdef __NR_unlink
+    case __NR_unlink:
+    case __NR_lstat:
+    case __NR_stat: return TracedText(call.pid, call.args[0]);
+#endif
+    case __NR_unlinkat:
+    case __NR_newfstatat: return TracedText(call.pid, call.args[1]);
+    default: return {};
+    }
+}
+
+// Whatever file call of a Create fails, it leaves nothing of its own behind: nothing at the path,
+// or the whole file, and no hidden file, except where the call that failed was the very removal of
+// its claim or of its hidden file (then that is left, and the claim is taken over by the next
+// Create). Also where a claim is made: one that cannot be looked at once made is removed.
+TEST_F(PtClaim, ACreateWhoseFileCallFailsLeavesNothingOfItsOwn) {
+#ifndef __x86_64__
+    GTEST_SKIP() << "a call is made to fail on x86-64 only";
+#endif
+    const std::string path = Path("return.q99");
+    for (bool claims : {false, true}) {
+        SCOPED_TRACE(claims ? "a file system that neither moves without replacing nor links" : "one that does");
+        int fileCalls = 0;
+        for (int n = 1;; ++n) {
+            bool reached = false;
+            long failedNr = -1;
+            std::string failedPath;
+            const int status = TracedSyscalls([&] { return !claims || NoMoveWithoutReplacing(true); },
+                                              [&] {
+                                                  PtBase db;
+                                                  return db.Create(path) == PtOk ? 0 : 1;
+                                              },
+                                              [&, count = 0](const Syscall& call) mutable {
+                                                  if (!TouchesFiles(call.nr) || ++count != n) return AtSyscall{};
+                                                  reached = true;
+                                                  failedNr = call.nr;
+                                                  failedPath = PathOfCall(call);
+                                                  return AtSyscall{AtSyscall::Fail, EIO};
+                                              });
+            if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "no seccomp filter here";
+            if (!reached) {
+                fileCalls = n - 1;
+                break;
+            }
+            SCOPED_TRACE("file call " + std::to_string(n) + " (system call " + std::to_string(failedNr) + " " +
+                         failedPath + ") failed");
+            const bool removal = !failedPath.empty() && fs::path(failedPath).filename() == "return.q99";
+            struct stat st {};
+            if (lstat(path.c_str(), &st) == 0) {
+                PtBase viewer;
+                const PtResult opened = viewer.Open(path, PtOpenReadOnly);
+                viewer.Close();
+                if (opened != PtOk) {
+                    EXPECT_TRUE(removal) << "left at the path: " << PtResultText(opened) << ", " << viewer.LastError();
+                    EXPECT_EQ(CreateInChild(path, [] { return true; }), 0) << "the claim left was not taken over";
+                }
+            } else {
+                EXPECT_NE(WEXITSTATUS(status), 0) << "answered PtOk, and made no file";
+            }
+            for (const std::string& name : Names()) {
+                if (name != "return.q99") {
+                    EXPECT_TRUE(fs::path(failedPath).filename() == name) << "left: " << name;
+                }
+            }
+            for (const std::string& name : Names()) fs::remove(Path(name));
+            if (HasFailure()) return;
+        }
+        std::cout << "[          ] " << (claims ? "claims" : "moves without replacing") << ": " << fileCalls
+                  << " file calls of a Create, each failed in turn\n";
+        EXPECT_GT(fileCalls, 10);
+    }
+}
+
+// Permissions are lent only to a file that must be read to tell whether it is a claim, and only
+// through the file that was looked at: its owner's file without permissions that is of no
+// claim's size never gets any, wherever its Create is killed, and another program's file that
+// takes the name at any moment of a takeover keeps none.
+TEST_F(PtClaim, PermissionsAreLentOnlyToTheFileLookedAt) {
+    const std::string path = Path("return.q99"), theirs = Path("theirs");
+    if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
+    const size_t claimSize = Contents(path).size();
+    fs::remove(path);
+    for (const std::string& name : Names()) fs::remove(Path(name));
+    const std::string noSecondUser = NoSecondUser(m_Dir);
+    if (!noSecondUser.empty()) GTEST_SKIP() << "a Create that is not root is needed: " << noSecondUser;
+    const bool root = getuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(m_Dir.c_str(), 65534, 65534), 0);
+    }
+    // A file without permissions, of the user the Create runs as.
+    auto place = [&](const std::string& at, const std::string& contents) {
+        std::ofstream(at, std::ios::binary) << contents;
+        fs::permissions(at, fs::perms::none);
+        return !root || lchown(at.c_str(), 65534, 65534) == 0;
+    };
+    auto prepare = [] { return GiveUpRoot() && NoMoveWithoutReplacing(true); };
+    auto create = [&] {
+        PtBase db;
+        return db.Create(path) == PtOk ? 0 : 1;
+    };
+    const std::string note = "a note of mine\n";
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed before call " + std::to_string(n));
+        ASSERT_TRUE(place(path, note));
+        struct stat before {}, after {};
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        bool reached = false;
+        const int status = KilledBeforeSyscall(prepare, create, n, reached);
+        if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 78) << "cannot give up root here";
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << "permissions were left behind";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_TRUE(ReadAsOwner(path) == note);
+        for (const std::string& name : Names()) fs::remove(Path(name));
+        if (!reached || HasFailure()) break;
+    }
+    const std::string theirText = note + std::string(claimSize - note.size(), '.');
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("their file takes the name before call " + std::to_string(n));
+        ASSERT_TRUE(place(path, ""));  // a claim in its first instant, to be taken over
+        ASSERT_TRUE(place(theirs, theirText));
+        const int held = open(theirs.c_str(), O_PATH | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        bool reached = false;
+        const int status = TracedSyscalls(prepare, create, [&](const Syscall& call) {
+            if (call.n == n) reached = rename(theirs.c_str(), path.c_str()) == 0;
+            return AtSyscall{};
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        struct stat st {}, now {};
+        ASSERT_EQ(fstat(held, &st), 0);
+        close(held);
+        EXPECT_EQ(st.st_mode & 07777, 0u) << "their file was given permissions";
+        if (lstat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino) {
+            EXPECT_TRUE(ReadAsOwner(path) == theirText) << "their file was changed";
+        }
+        for (const std::string& name : Names()) fs::remove(Path(name));
+        if (!reached || HasFailure()) break;
+    }
+    if (root) {
+        ASSERT_EQ(chown(m_Dir.c_str(), 0, 0), 0);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // Giving the library the answers that other systems give: system calls refused as some file
-// systems refuse them, a second user, and a child killed right before its n-th system call.
+// systems refuse them, a second user, and a traced child: killed right before its n-th system
+// call, one of its calls failed, or another program acting right before one.
 // Each is for a child process (see InChild) and says where this machine cannot do it.
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
 #include <linux/filter.h>
@@ -15,6 +18,8 @@
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -72,7 +77,10 @@ inline bool NoChmod(int e) {
 }
 
 // Root may do anything; permission cases run as nobody. False where that cannot be.
-inline bool GiveUpRoot() { return getuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
+// A process that gave up root reaches its own /proc entries again, as any user's does.
+inline bool GiveUpRoot() {
+    return getuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0 && prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) == 0);
+}
 
 // Why a test cannot run as a second user (nobody) in `folder` here, or "" where it can: as root
 // the folder must be given to nobody and be reachable by it; anyone else is a second user.
@@ -92,12 +100,26 @@ inline std::string NoSecondUser(const std::string& folder) {
     return {};
 }
 
-// Runs `body` in a child, after `prepare`, and kills the child right before the `n`-th system
-// call of `body` (from 1). Answers its wait status; `reached` tells whether the kill came (the
-// body made fewer calls otherwise). -1 where this process cannot trace its children.
-inline int KilledBeforeSyscall(const std::function<bool()>& prepare, const std::function<int()>& body, int n,
-                               bool& reached) {
-    reached = false;
+// A system call of a traced child, right before the kernel makes it: its count from 1, its number
+// and its arguments.
+struct Syscall {
+    pid_t pid;
+    int n;
+    long nr;
+    unsigned long long args[6];
+};
+// What the tracer does there: lets the call go on, kills the child, or makes the call fail with
+// an errno of its own without making it (x86-64 only).
+struct AtSyscall {
+    enum What { Go, Kill, Fail } what = Go;
+    int error = 0;
+};
+
+// Runs `body` in a child, after `prepare`, and asks `at` right before each of its system calls
+// what to do; `at` may also act itself meanwhile, as another program would. Answers the child's
+// wait status; -1 where this process cannot trace its children.
+inline int TracedSyscalls(const std::function<bool()>& prepare, const std::function<int()>& body,
+                          const std::function<AtSyscall(const Syscall&)>& at) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (!prepare()) _exit(78);
@@ -115,7 +137,7 @@ inline int KilledBeforeSyscall(const std::function<bool()>& prepare, const std::
         }
         return -1;
     }
-    int calls = 0, signal = 0;
+    int calls = 0, signal = 0, failWith = 0;
     for (;;) {
         if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal) != 0) break;
         signal = 0;
@@ -127,12 +149,46 @@ inline int KilledBeforeSyscall(const std::function<bool()>& prepare, const std::
         }
         __ptrace_syscall_info info{};
         if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0) break;
-        if (info.op == PTRACE_SYSCALL_INFO_ENTRY && ++calls == n) {
-            reached = true;
-            break;
+        if (info.op == PTRACE_SYSCALL_INFO_EXIT && failWith != 0) {
+#ifdef __x86_64__
+            ptrace(PTRACE_POKEUSER, pid, offsetof(struct user, regs.rax), -static_cast<long>(failWith));
+#endif
+            failWith = 0;
         }
+        if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+        Syscall call{pid, ++calls, static_cast<long>(info.entry.nr), {}};
+        std::copy(std::begin(info.entry.args), std::end(info.entry.args), call.args);
+        const AtSyscall what = at(call);
+        if (what.what == AtSyscall::Kill) break;
+#ifdef __x86_64__
+        if (what.what == AtSyscall::Fail) {
+            failWith = what.error;
+            ptrace(PTRACE_POKEUSER, pid, offsetof(struct user, regs.orig_rax), -1L);  // made: none
+        }
+#endif
     }
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return status;
+}
+
+// Runs `body` in a child, after `prepare`, and kills the child right before the `n`-th system
+// call of `body` (from 1). Answers its wait status; `reached` tells whether the kill came (the
+// body made fewer calls otherwise). -1 where this process cannot trace its children.
+inline int KilledBeforeSyscall(const std::function<bool()>& prepare, const std::function<int()>& body, int n,
+                               bool& reached) {
+    reached = false;
+    return TracedSyscalls(prepare, body, [&](const Syscall& call) {
+        reached = call.n == n;
+        return AtSyscall{reached ? AtSyscall::Kill : AtSyscall::Go};
+    });
+}
+
+// The text at `address` in the traced child `pid`, up to `most` bytes.
+inline std::string TracedText(pid_t pid, unsigned long long address, size_t most = 4096) {
+    std::string text(most, '\0');
+    iovec local{text.data(), most}, remote{reinterpret_cast<void*>(address), most};
+    const ssize_t got = process_vm_readv(pid, &local, 1, &remote, 1, 0);
+    text.resize(got > 0 ? std::strlen(text.c_str()) : 0);
+    return text;
 }
