@@ -101,8 +101,8 @@ public:
     // is, locked while its Create runs) until the complete file replaces it. A claim whose
     // Create was cut off is taken over by the next Create of the name that can take its lock
     // (none where the file system gives no locks: PtErrExists, saying so), and Open answers it
-    // with PtErrNotADatabase, naming it. A failing or refusing Create leaves what it did not make
-    // as it was. A name that leaves no room in its folder for the journal each save keeps beside
+    // with PtErrNotADatabase, naming it; a claim whose Create could not lock it says so and is
+    // never taken over. A failing or refusing Create leaves what it did not make as it was. A name that leaves no room in its folder for the journal each save keeps beside
     // the file ("<name>-journal") is refused (PtErrIO), and so is a path longer than the file
     // layer opens: as a full path with links followed, 504 bytes less the room the longer hidden
     // name takes (486 for short names), and no longer than 511 on the way there. Only on a
