@@ -175,12 +175,16 @@ private:
         const Shape shape = ShapeOf(seen);
         if (shape == Shape::NoClaim) return NotAClaim;
         m_Fd = ::open(to.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (m_Fd < 0 && errno == EACCES) {
-            m_Fd = OpenLent(to, seen);
-            // A claim in its first instant is one by its shape, but only an open one can be locked.
-            if (m_Fd < 0) return Unreadable;
+        if (m_Fd < 0 && errno == EACCES) m_Fd = OpenLent(to, seen);
+        if (m_Fd < 0) {
+            // What this Create may not write it cannot lock: at most a claim it may not take over.
+            switch (ClaimAt(to, false)) {
+            case ClaimKind::Claim:
+            case ClaimKind::WithoutLock: return Held;
+            case ClaimKind::Unreadable: return Unreadable;
+            default: return NotAClaim;
+            }
         }
-        if (m_Fd < 0) return NotAClaim;
         if (::fstat(m_Fd, &m_File) != 0 || !SameFile(seen, m_File)) return NotAClaim;
         // Locked first and read after: a Create that could not lock its claim may have written
         // its text meanwhile.
