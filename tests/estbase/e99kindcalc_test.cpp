@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -464,6 +465,7 @@ struct Expect {
     bool inner;
     double E::*member;
     double value;
+    double tolerance = 1e-9;
 };
 
 TEST_F(KindCalcTest, OwnIncomeSums) {
@@ -638,6 +640,43 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
           {false, &E::m_WKOEinkBez2, 200},
           {true, &E::m_SummeEinkuenfte, -50},
           {false, &E::m_SummeEinkuenfte, 1000 - 200 - 360}}},
+        // Receipts that are not a number count nowhere: the other record's share stays within
+        // its own receipts, and the record takes none.
+        {"receipts not a number outside",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 50;
+             o.m_RentenUndSonstigeBezuege = std::numeric_limits<double>::quiet_NaN();
+         },
+         {{true, &E::m_WKOEinkBez2, 50}, {false, &E::m_WKOEinkBez2, 0}, {true, &E::m_SummeEinkuenfte, 0}}},
+        {"receipts not a number inside",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = std::numeric_limits<double>::quiet_NaN();
+             o.m_RentenUndSonstigeBezuege = 50;
+         },
+         {{true, &E::m_WKOEinkBez2, 0}, {false, &E::m_WKOEinkBez2, 50}, {false, &E::m_SummeEinkuenfte, 0}}},
+        // Below 200 together each record takes its own receipts and none a last digit more,
+        // which the proportion alone gives the inner record here, the outer one there.
+        {"receipts 64.32 and 63.91, none beyond its own",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 64.32;
+             o.m_RentenUndSonstigeBezuege = 63.91;
+         },
+         {{true, &E::m_WKOEinkBez2, 64.32, 0},
+          {false, &E::m_WKOEinkBez2, 63.91, 0},
+          {true, &E::m_SummeEinkuenfte, 0, 0},
+          {false, &E::m_SummeEinkuenfte, 0, 0}}},
+        {"receipts 2.11 and 131.83, none beyond its own",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 2.11;
+             o.m_RentenUndSonstigeBezuege = 131.83;
+         },
+         {{true, &E::m_WKOEinkBez2, 2.11},
+          {false, &E::m_WKOEinkBez2, 131.83, 0},
+          {false, &E::m_SummeEinkuenfte, 0, 0}}},
         // Entered amounts that make the limit exactly are decided as the limit, though their
         // sum in doubles lands a last digit beside it (199.99999999999997, 2000.0000000000002).
         {"entered annuity expenses of 200 together replace the lump",
@@ -691,7 +730,7 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
         }
         kind.CalcEinnahmenDritter(c.abfb);
         for (const Expect& e : c.expected)
-            EXPECT_NEAR((e.inner ? inner : outer).*e.member, e.value, 1e-9) << c.name;
+            EXPECT_NEAR((e.inner ? inner : outer).*e.member, e.value, e.tolerance) << c.name;
     }
 }
 
@@ -710,12 +749,16 @@ TEST_F(KindCalcTest, OwnIncomeSumsDecideTheIncomeTest) {
     };
     const PtDate none;
     const PtDate march = D(1, 3, 1999), august = D(31, 8, 1999);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"wages just below the limit", none, none, 15000, 0, 0, 13000, 6912, 3000},
         {"wages at the limit", none, none, 15020, 0, 0, 13020, 0, 0},
         {"an annuity below the lump does not lower the income", none, none, 15020, 150, 0, 13020, 0, 0},
         // A negative share of the lump would cancel the negative receipts inside.
         {"receipts below 0 inside take no share of the lump", none, none, 15100, -300, 400, 12800, 6912, 3000},
+        // With the other record's share of the lump the income would be 150 DM lower.
+        {"receipts beside receipts that are not a number take at most their own",
+         none, none, 15020, 50, nan, 13020, 0, 0},
         {"at the limit, annuities 1 / 999", none, none, 15019.56, 1, 999, 13020, 0, 0},
         {"at the limit, annuities 16 / 984", none, none, 15012.96, 16, 984, 13020, 0, 0},
         {"at the limit, annuities 2 / 998", none, none, 15019.12, 2, 998, 13020, 0, 0},
