@@ -58,7 +58,8 @@ public:
     double AufteilungNachKindschaftsverhaeltnissen(EST_BERECHNUNGS_ART art, EST_VERANLAGUNGS_ART va, int from,
                                                    int to);
     // Income limit of the year in DM, reduced to the training months of an adult child. The
-    // limit must lie strictly above the income: income equal to it gives no allowance.
+    // limit must lie strictly above the income: income equal to it, or within floating-point
+    // noise of it (CTBetrag::bGleich), gives no allowance.
     double GetGrenzeEinkuenfteFuerKFB();
     // Child allowance of the year in DM; writes m_AnsatzKinderFreibetrag. Reads the stored
     // own-income sums, so CalcEinnahmenDritter(0) has to run first. Months whose flag is set

@@ -3,7 +3,10 @@
 #include "base/EST99Stamm.h"
 #include "estbase/src/e99kind.h"
 
+#include "brunmo/betrag.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -63,7 +66,11 @@ bool VolljaehrigBeruecksichtigt(const EST99Kind& k, int from, int to, double lim
     if (!(start <= PtDate(kJahr, to, last) && end >= PtDate(kJahr, from, 1))) return false;
 
     const EST99EinnahmenDritter* inner = k.m_pobjEST99EinnahmenDritterInnerhZeitraum;
-    return !inner || limit > inner->m_SummeOeffentlMittel + inner->m_SummeEinkuenfte;
+    if (!inner) return true;
+    // The limit must lie above the income; an income equal to it but for the noise of its sum
+    // is too high, however its parts were split.
+    const double income = inner->m_SummeOeffentlMittel + inner->m_SummeEinkuenfte;
+    return limit > income && !CTBetrag(income).bGleich(limit);
 }
 
 // The own-income pair of the training allowance, or of the child allowance: inner, outer.
@@ -97,17 +104,25 @@ void EST99Kind::CalcEinnahmenDritter(int abfb) {
 
     // Work expenses on annuities: the entered amounts from 200 on, else the lump, at most the
     // receipts of both together. Only records with receipts above 0 share it, by those
-    // receipts: a negative share would raise the income, and none exceeds its own receipts.
-    if (i.m_AndereEinkWKO + o.m_AndereEinkWKO >= 200) {
+    // receipts: a negative share would raise the income, and none exceeds its own receipts,
+    // not even by the last digit of the proportion. Receipts that are not a number count
+    // nowhere, so that the other record's share stays within its own. Entered amounts that
+    // make 200 but for noise make 200.
+    const double entered = i.m_AndereEinkWKO + o.m_AndereEinkWKO;
+    if (entered >= 200 || CTBetrag(entered).bGleich(200)) {
         i.m_WKOEinkBez2 = i.m_AndereEinkWKO;
         o.m_WKOEinkBez2 = o.m_AndereEinkWKO;
     } else {
-        const double renten = i.m_RentenUndSonstigeBezuege + o.m_RentenUndSonstigeBezuege;
+        auto number = [](double r) { return std::isnan(r) ? 0.0 : r; };
+        const double rI = number(i.m_RentenUndSonstigeBezuege);
+        const double rO = number(o.m_RentenUndSonstigeBezuege);
+        const double renten = rI + rO;
         const double pauschale = std::min(200.0, renten);
-        const double plusI = std::max(0.0, i.m_RentenUndSonstigeBezuege);
-        const double plus = plusI + std::max(0.0, o.m_RentenUndSonstigeBezuege);
-        i.m_WKOEinkBez2 = renten <= 0 ? 0.0 : plusI / plus * pauschale;
-        o.m_WKOEinkBez2 = renten <= 0 ? 0.0 : pauschale - i.m_WKOEinkBez2;
+        const double plusI = std::max(0.0, rI);
+        const double plusO = std::max(0.0, rO);
+        const double shareI = renten <= 0 ? 0.0 : std::min(plusI / (plusI + plusO) * pauschale, plusI);
+        i.m_WKOEinkBez2 = shareI;
+        o.m_WKOEinkBez2 = renten <= 0 ? 0.0 : std::min(pauschale - shareI, plusO);
     }
 
     // Cost lump of 360, shared by receipts and training grants on both sides.
@@ -165,7 +180,10 @@ unsigned short EST99Kind::CalcEinnahmenDritterWKoNichtSelbst(unsigned short abfb
         i.m_WKO2 = w > 2000 ? w : std::min(2000.0, xI);
         return result;
     }
-    if (i.m_Werbungskosten + o.m_Werbungskosten > 2000) {
+    // Entered amounts replace the lump only above it: together equal to it but for noise
+    // they are not.
+    const double entered = i.m_Werbungskosten + o.m_Werbungskosten;
+    if (entered > 2000 && !CTBetrag(entered).bGleich(2000)) {
         i.m_WKO2 = i.m_Werbungskosten;
         o.m_WKO2 = o.m_Werbungskosten;
         return result;

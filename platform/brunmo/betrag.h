@@ -1,5 +1,5 @@
 #pragma once
-// An amount in DM that is rounded once.
+// An amount in DM that is rounded once, or compared with another amount.
 class CTBetrag {
 public:
     explicit CTBetrag(double value) : m_Value(value) {}
@@ -9,6 +9,11 @@ public:
     // fraction of a step in a double is returned as it is.
     double dAufRunden(int n) const;
     double dAbRunden(int n) const;
+    // Equal to the other amount up to floating-point noise, the same noise that rounding to
+    // pfennigs takes as none: half a millionth of a DM, or some 64 ulps of the larger. A sum
+    // that equals the other by pfennig arithmetic counts as equal however its terms were
+    // split; a pfennig apart never does. Not a number equals nothing.
+    bool bGleich(double other) const;
 
 private:
     double m_Value;

@@ -57,15 +57,20 @@ double Shift(double x, int n) {
     return n < 0 ? x / power : x * power;
 }
 
+// The noise of a value of v steps of 10^-n: the floor, as a part of a step, or the part
+// relative to the value.
+double Noise(double v, int n) {
+    const double floor = std::min(Shift(kNoiseDM, n), kNoiseDM * 100);
+    return std::max(floor, kNoiseRelative * std::fabs(v));
+}
+
 double Round(double value, int n, bool up) {
     if (!std::isfinite(value)) return value;
     n = std::clamp(n, kFewestDecimals, kMostDecimals);
     const double v = Shift(value, n);
     if (!(std::fabs(v) < kWholeSteps)) return value;
     const double nearest = std::nearbyint(v);
-    const double floor = std::min(Shift(kNoiseDM, n), kNoiseDM * 100);
-    const double noise = std::max(floor, kNoiseRelative * std::fabs(v));
-    const double steps = std::fabs(v - nearest) <= noise ? nearest : up ? std::ceil(v) : std::floor(v);
+    const double steps = std::fabs(v - nearest) <= Noise(v, n) ? nearest : up ? std::ceil(v) : std::floor(v);
     return Shift(steps, -n);
 }
 
@@ -73,6 +78,11 @@ double Round(double value, int n, bool up) {
 
 double CTBetrag::dAufRunden(int n) const { return Round(m_Value, n, true); }
 double CTBetrag::dAbRunden(int n) const { return Round(m_Value, n, false); }
+
+// Counted in whole DM the floor is kNoiseDM itself, as it is in pfennigs.
+bool CTBetrag::bGleich(double other) const {
+    return std::fabs(m_Value - other) <= Noise(std::max(std::fabs(m_Value), std::fabs(other)), 0);
+}
 
 StrmFmt::StrmFmt(double value, int width, int decimals) {
     char buf[64];

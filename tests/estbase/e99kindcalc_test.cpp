@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -464,6 +465,7 @@ struct Expect {
     bool inner;
     double E::*member;
     double value;
+    double tolerance = 1e-9;
 };
 
 TEST_F(KindCalcTest, OwnIncomeSums) {
@@ -638,6 +640,63 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
           {false, &E::m_WKOEinkBez2, 200},
           {true, &E::m_SummeEinkuenfte, -50},
           {false, &E::m_SummeEinkuenfte, 1000 - 200 - 360}}},
+        // Receipts that are not a number count nowhere: the other record's share stays within
+        // its own receipts, and the record takes none.
+        {"receipts not a number outside",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 50;
+             o.m_RentenUndSonstigeBezuege = std::numeric_limits<double>::quiet_NaN();
+         },
+         {{true, &E::m_WKOEinkBez2, 50}, {false, &E::m_WKOEinkBez2, 0}, {true, &E::m_SummeEinkuenfte, 0}}},
+        {"receipts not a number inside",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = std::numeric_limits<double>::quiet_NaN();
+             o.m_RentenUndSonstigeBezuege = 50;
+         },
+         {{true, &E::m_WKOEinkBez2, 0}, {false, &E::m_WKOEinkBez2, 50}, {false, &E::m_SummeEinkuenfte, 0}}},
+        // Below 200 together each record takes its own receipts and none a last digit more,
+        // which the proportion alone gives the inner record here, the outer one there.
+        {"receipts 64.32 and 63.91, none beyond its own",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 64.32;
+             o.m_RentenUndSonstigeBezuege = 63.91;
+         },
+         {{true, &E::m_WKOEinkBez2, 64.32, 0},
+          {false, &E::m_WKOEinkBez2, 63.91, 0},
+          {true, &E::m_SummeEinkuenfte, 0, 0},
+          {false, &E::m_SummeEinkuenfte, 0, 0}}},
+        {"receipts 2.11 and 131.83, none beyond its own",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_RentenUndSonstigeBezuege = 2.11;
+             o.m_RentenUndSonstigeBezuege = 131.83;
+         },
+         {{true, &E::m_WKOEinkBez2, 2.11},
+          {false, &E::m_WKOEinkBez2, 131.83, 0},
+          {false, &E::m_SummeEinkuenfte, 0, 0}}},
+        // Entered amounts that make the limit exactly are decided as the limit, though their
+        // sum in doubles lands a last digit beside it (199.99999999999997, 2000.0000000000002).
+        {"entered annuity expenses of 200 together replace the lump",
+         0,
+         [](EST99Kind&, E& i, E& o) {
+             i.m_AndereEinkWKO = 256.02;
+             o.m_AndereEinkWKO = -56.02;
+             i.m_RentenUndSonstigeBezuege = 1000;
+         },
+         {{true, &E::m_WKOEinkBez2, 256.02}, {false, &E::m_WKOEinkBez2, -56.02}}},
+        {"entered work expenses of 2000 together do not replace the lump",
+         0,
+         [&](EST99Kind& k, E& i, E& o) {
+             k.m_Weiterbildung1Von = D(1, 3, 1999);
+             k.m_Weiterbildung1Bis = D(30, 6, 2000);
+             wages(i, o);
+             i.m_Werbungskosten = 2048.01;
+             o.m_Werbungskosten = -48.01;
+         },
+         {{true, &E::m_WKO2, 10 / 12.0 * 2000}, {false, &E::m_WKO2, 2000 - 10 / 12.0 * 2000}}},
         {"training grants inside only",
          1,
          [](EST99Kind&, E& i, E&) { i.m_Ausbildungshilfe = 500; },
@@ -671,36 +730,60 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
         }
         kind.CalcEinnahmenDritter(c.abfb);
         for (const Expect& e : c.expected)
-            EXPECT_NEAR((e.inner ? inner : outer).*e.member, e.value, 1e-9) << c.name;
+            EXPECT_NEAR((e.inner ? inner : outer).*e.member, e.value, e.tolerance) << c.name;
     }
 }
 
 // The sums as the child allowance and the child benefit read them: an adult in training all
-// year whose wages less the employee lump reach the limit gets neither, with an annuity too.
+// year, or from March to August (the allowance's limit 6510, the benefit's still 13020), whose
+// wages less the employee lump and annuities less their lumps reach the limit gets neither.
+// An income of exactly the limit is decided alike however it is split: the splits of 1000 DM
+// of annuities below sum to a hair below the limit (1 / 999, 16 / 984; 5 / 995, 8 / 992) or
+// above it (2 / 998; 2 / 998, 9 / 991) in doubles.
 TEST_F(KindCalcTest, OwnIncomeSumsDecideTheIncomeTest) {
     struct Case {
         const char* name;
+        PtDate from, to;  // the training period; none: the whole year
         double wages, annuity, outerAnnuity;
         double income, allowance, benefit;
     };
+    const PtDate none;
+    const PtDate march = D(1, 3, 1999), august = D(31, 8, 1999);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"wages just below the limit", 15000, 0, 0, 13000, 6912, 3000},
-        {"wages at the limit", 15020, 0, 0, 13020, 0, 0},
-        {"an annuity below the lump does not lower the income", 15020, 150, 0, 13020, 0, 0},
+        {"wages just below the limit", none, none, 15000, 0, 0, 13000, 6912, 3000},
+        {"wages at the limit", none, none, 15020, 0, 0, 13020, 0, 0},
+        {"an annuity below the lump does not lower the income", none, none, 15020, 150, 0, 13020, 0, 0},
         // A negative share of the lump would cancel the negative receipts inside.
-        {"receipts below 0 inside take no share of the lump", 15100, -300, 400, 12800, 6912, 3000},
+        {"receipts below 0 inside take no share of the lump", none, none, 15100, -300, 400, 12800, 6912, 3000},
+        // With the other record's share of the lump the income would be 150 DM lower.
+        {"receipts beside receipts that are not a number take at most their own",
+         none, none, 15020, 50, nan, 13020, 0, 0},
+        {"at the limit, annuities 1 / 999", none, none, 15019.56, 1, 999, 13020, 0, 0},
+        {"at the limit, annuities 16 / 984", none, none, 15012.96, 16, 984, 13020, 0, 0},
+        {"at the limit, annuities 2 / 998", none, none, 15019.12, 2, 998, 13020, 0, 0},
+        {"a pfennig below the limit, annuities 1 / 999", none, none, 15019.55, 1, 999, 13019.99, 6912, 3000},
+        {"a pfennig above the limit, annuities 1 / 999", none, none, 15019.57, 1, 999, 13020.01, 0, 0},
+        {"March to August at the limit, wages alone", march, august, 8510, 0, 0, 6510, 0, 1500},
+        {"March to August at the limit, annuities 5 / 995", march, august, 8507.80, 5, 995, 6510, 0, 1500},
+        {"March to August at the limit, annuities 8 / 992", march, august, 8506.48, 8, 992, 6510, 0, 1500},
+        {"March to August at the limit, annuities 9 / 991", march, august, 8506.04, 9, 991, 6510, 0, 1500},
+        {"March to August a pfennig below the limit", march, august, 8507.79, 5, 995, 6509.99, 3456, 1500},
+        {"March to August a pfennig above the limit", march, august, 8507.81, 5, 995, 6510.01, 0, 1500},
     };
     for (const Case& c : cases) {
         EST99Kind kind(&db);
         kind.m_Geburtstag = D(15, 5, 1979);
         kind.m_bBerufsausbildung = 1;
+        kind.m_Weiterbildung1Von = c.from;
+        kind.m_Weiterbildung1Bis = c.to;
         E& inner = KfbInner(kind);
         E& outer = KfbOuter(kind);
         inner.m_BruttoAL = c.wages;
         inner.m_RentenUndSonstigeBezuege = c.annuity;
         outer.m_RentenUndSonstigeBezuege = c.outerAnnuity;
         kind.CalcEinnahmenDritter(0);
-        EXPECT_DOUBLE_EQ(inner.m_SummeEinkuenfte + inner.m_SummeOeffentlMittel, c.income) << c.name;
+        EXPECT_NEAR(inner.m_SummeEinkuenfte + inner.m_SummeOeffentlMittel, c.income, 1e-9) << c.name;
         EXPECT_DOUBLE_EQ(kind.GetKinderFreibetrag(&stamm, Art(0), Va(0), 0), c.allowance) << c.name;
         unsigned short counters[12] = {};
         double firstTwo = 0;

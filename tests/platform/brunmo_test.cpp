@@ -218,6 +218,37 @@ TEST(CTBetrag, RoundsSumsOfPfennigAmountsAsExactArithmeticDoes) {
     EXPECT_EQ(failures, 0) << "of " << kCases;
 }
 
+// A sum of up to ten pfennig amounts of up to ten million DM, split in any way, equals the
+// amount that it makes by exact arithmetic, and not one a pfennig beside it.
+TEST(CTBetrag, ComparesSumsOfPfennigAmountsAsExactArithmeticDoes) {
+    std::mt19937_64 random(19991230);
+    auto below = [&](int64_t n) { return static_cast<int64_t>(random() % static_cast<uint64_t>(n)); };
+    constexpr int kCases = 200000;
+    int failures = 0;
+    for (int c = 0; c < kCases; ++c) {
+        std::vector<int64_t> pf(1 + static_cast<size_t>(below(10)));
+        for (int64_t& a : pf) {
+            int64_t magnitude = 10;
+            for (int64_t d = below(9); d > 0; --d) magnitude *= 10;
+            a = below(magnitude + 1) * (below(2) ? 1 : -1);
+        }
+        double v = 0.0;
+        for (int64_t a : pf) v += static_cast<double>(a) / 100.0;
+        const int64_t offset = below(3) - 1;  // pfennigs between the sum and the amount compared
+        const double other =
+            static_cast<double>(std::accumulate(pf.begin(), pf.end(), int64_t{0}) + offset) / 100.0;
+        if (CTBetrag(v).bGleich(other) == (offset == 0)) continue;
+        if (++failures <= 10) ADD_FAILURE() << "sum " << v << " against " << other;
+    }
+    EXPECT_EQ(failures, 0) << "of " << kCases;
+
+    EXPECT_TRUE(CTBetrag(15019.56 - 2000 + 1 - 0.2 - 0.36).bGleich(13020));  // 13019.999999999998
+    EXPECT_FALSE(CTBetrag(13019.9999994).bGleich(13020));                    // beyond the floor
+    EXPECT_TRUE(CTBetrag(1e12 + 0.005).bGleich(1e12));                       // 64 ulps of a large amount
+    EXPECT_FALSE(CTBetrag(NAN).bGleich(NAN));
+    EXPECT_FALSE(CTBetrag(13020).bGleich(NAN));
+}
+
 TEST(StrmFmt, FormatsNumbersAndDates) {
     EXPECT_STREQ(static_cast<char*>(StrmFmt(1234.5, 1, 2)), "1234.50");
     EXPECT_STREQ(static_cast<char*>(StrmFmt(-0.004, 1, 2)), "-0.00");
