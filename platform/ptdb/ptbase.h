@@ -98,15 +98,20 @@ public:
     // same folder and moved into place when complete, so a Create that is cut off leaves
     // nothing at the path, except where the file system can neither move without replacing
     // nor make hard links: there the name is held by a claim (a small file that says what it
-    // is, locked while its Create runs) until the complete file replaces it. A claim whose
-    // Create was cut off is taken over by the next Create of the name that can take its lock
-    // (none where the file system gives no locks: PtErrExists, saying so), and Open answers it
-    // with PtErrNotADatabase, naming it; a claim whose Create could not lock it says so and is
-    // never taken over. A failing or refusing Create leaves what it did not make as it was. A name that leaves no room in its folder for the journal each save keeps beside
-    // the file ("<name>-journal") is refused (PtErrIO), and so is a path longer than the file
-    // layer opens: as a full path with links followed, 504 bytes less the room the longer hidden
-    // name takes (486 for short names), and no longer than 511 on the way there. Only on a
-    // database that holds no objects yet.
+    // is) until the complete file replaces it. The claim is made empty, and becomes one that
+    // a later Create may take over only when its Create, holding its lock, writes its text;
+    // a Create whose lock is refused writes a text that says so, and such a claim is never
+    // taken over. So no claim is taken over while its Create may still run: a Create takes one
+    // over only while it holds that lock itself (none where the file system gives no locks:
+    // PtErrExists, saying so). An empty file at the path, which a Create cut off before its
+    // text leaves, is never taken over (PtErrExists, saying what it may be). Open answers a
+    // claim with PtErrNotADatabase, naming it. A failing or refusing Create leaves what it did
+    // not make as it was. A name that leaves no room in its folder for the journal each save
+    // keeps beside the file ("<name>-journal") is refused (PtErrIO), and so is a path longer
+    // than the file layer opens: as a full path with links followed, 504 bytes less the room
+    // the longer hidden name takes (486 for short names), and no longer than 511 on the way
+    // there; also a given path that the system would not take with the hidden name in place of
+    // the file's (4,095 bytes in all). Only on a database that holds no objects yet.
     PtResult Create(const std::string& path);
     // Binds this database to an existing file and loads all its records, one object per
     // stored record made through the factory of its class. A write-protected file opened
@@ -114,10 +119,10 @@ public:
     // written (each save keeps its journal there), one whose name leaves no room there for the
     // journal's, or one that may not be read. A path longer than 504 bytes as a full path with
     // links followed, or 511 on the way there, is refused at once (PtErrIO). Through a
-    // symbolic link it works on the file the link leads to. Damaged contents, a record that does not match
-    // its checksum, a record missing from the file (named by a link, an owner or a root, or
-    // missing from the list of records) and a file whose record ids are used up answer
-    // PtErrCorrupt. A record of a class that no loaded library makes answers PtErrUnknownClass,
+    // symbolic link it works on the file the link leads to. Damaged contents, a record that
+    // does not match its checksum, a record missing from the file (named by a link, an owner
+    // or a root, or missing from the list of records) and a file whose record ids are used up
+    // answer PtErrCorrupt. A record of a class that no loaded library makes answers PtErrUnknownClass,
     // once it is known to be as written. Files of older formats open as they are (format 2:
     // references to records that were never committed are dropped). Only on a database that
     // holds no objects yet; on failure the database is left empty and in memory only.

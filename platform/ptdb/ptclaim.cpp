@@ -32,12 +32,11 @@ std::string HiddenName(const std::string& fileName, uint64_t n) {
 
 // The claim says what it is, so that a Create cut off before the move leaves nothing that blocks
 // the name for good: Open names it, and the next Create takes it over where it can tell that its
-// Create is gone. It is made without permissions, locked at once where the file system gives
-// locks, and then gets its whole text in one write and the usual permissions: a claim is either
-// empty and without permissions (its first instant) or holds one of the two texts (a write
-// that comes short removes it). The first text is a claim made under its lock, which a Create
-// takes over while it holds that lock. The second is a claim whose Create could not lock it:
-// nothing can tell whether that Create still runs, so no Create ever takes it over. The first is
+// Create is gone. It is made as an empty file, which is no claim: no Create takes it over while
+// its Create may still run. Only the Create that holds its lock writes the first text, which a
+// Create takes over once it holds that lock itself; a Create whose lock is refused writes the
+// second, and no Create ever takes that over, since nothing can tell whether its Create still
+// runs. Either text comes in one write; one that comes short is removed. The first text is
 // also what earlier releases wrote.
 constexpr std::string_view kClaim =
     "quarvik99: the name of a database file being created\n"
@@ -50,28 +49,36 @@ constexpr std::string_view kClaimWithoutLock =
     "runs, it may be deleted.\n";
 static_assert(kClaim.size() != kClaimWithoutLock.size());
 
+// fchmodat2, which changes the permissions of a file through its descriptor alone, by its number
+// where the headers do not know it yet: one number on every architecture named here. Elsewhere,
+// and on a kernel without it (ENOSYS), permissions go through /proc.
+#if defined(SYS_fchmodat2)
+constexpr long kFchmodat2 = SYS_fchmodat2;
+#elif (defined(__x86_64__) && !defined(__ILP32__)) || defined(__i386__) || defined(__aarch64__) || \
+    defined(__arm__) || defined(__riscv) || defined(__powerpc__) || defined(__s390__) || defined(__loongarch__)
+constexpr long kFchmodat2 = 452;
+#else
+constexpr long kFchmodat2 = -1;
+#endif
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 bool Bare(const struct stat& st) { return (st.st_mode & 07777) == 0; }
 
-// What a file looks like before it is read: a claim in its first instant, a file that must be
-// read to tell, or no claim (not a regular file of one name, or of no claim's size).
-enum class Shape { NoClaim, FirstInstant, MustBeRead };
-Shape ShapeOf(const struct stat& st) {
-    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return Shape::NoClaim;
-    if (st.st_size == 0) return Bare(st) ? Shape::FirstInstant : Shape::NoClaim;
+// Whether a file must be read to tell whether it is a claim: a regular file of one name and of
+// one of the texts' sizes. Any other is none.
+bool MustBeRead(const struct stat& st) {
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
     const auto size = static_cast<size_t>(st.st_size);
-    return size == kClaim.size() || size == kClaimWithoutLock.size() ? Shape::MustBeRead : Shape::NoClaim;
+    return size == kClaim.size() || size == kClaimWithoutLock.size();
 }
 
-// The one rule of what a claim is: its shape, and for one that must be read, its text.
-ClaimKind KindOf(const struct stat& st, std::string_view text) {
-    switch (ShapeOf(st)) {
-    case Shape::NoClaim: return ClaimKind::None;
-    case Shape::FirstInstant: return text.empty() ? ClaimKind::Claim : ClaimKind::None;
-    case Shape::MustBeRead: break;
-    }
-    if (text == kClaim) return ClaimKind::Claim;
-    return text == kClaimWithoutLock ? ClaimKind::WithoutLock : ClaimKind::None;
+// The one rule of what a claim is: a file that must be read, by the text it reads as, or
+// nullopt where this program may not read it.
+ClaimKind KindOf(const struct stat& st, const std::optional<std::string>& text) {
+    if (!MustBeRead(st)) return ClaimKind::None;
+    if (!text) return ClaimKind::Unreadable;
+    if (*text == kClaim) return ClaimKind::Claim;
+    return *text == kClaimWithoutLock ? ClaimKind::WithoutLock : ClaimKind::None;
 }
 
 // What `fd` reads as, up to a byte more than a claim holds; nullopt where it cannot be read.
@@ -83,23 +90,20 @@ std::optional<std::string> TextOf(int fd) {
     return text;
 }
 
-enum class Lock { Held, HeldByAnother, NoLocks };
-
-Lock LockClaim(int fd) {
+bool Locked(int fd) {
     struct flock whole {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return Lock::Held;
-    return errno == EAGAIN || errno == EACCES ? Lock::HeldByAnother : Lock::NoLocks;
+    return ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
 }
 
 // Changes the permissions of the file that `fd` (opened with O_PATH) stands for, never of
 // another that took its name: by the descriptor itself, or through its entry in /proc.
 bool ChmodThrough(int fd, mode_t mode) {
-#ifdef SYS_fchmodat2
-    if (::syscall(SYS_fchmodat2, fd, "", mode, AT_EMPTY_PATH) == 0) return true;
-    if (errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
-#endif
+    if (kFchmodat2 >= 0) {
+        if (::syscall(kFchmodat2, fd, "", mode, AT_EMPTY_PATH) == 0) return true;
+        if (errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+    }
     return ::chmod(("/proc/self/fd/" + std::to_string(fd)).c_str(), mode) == 0;
 }
 
@@ -119,35 +123,25 @@ public:
     // Claims the free name `to`: 0, or the errno of the step that failed (EEXIST: taken).
     // On any failure after the claim was made, the claim is removed.
     int Make(const std::string& to) {
-        m_Fd = ::open(to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0);
+        m_Fd = ::open(to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (m_Fd < 0) return errno;
         m_bOwn = true;
         if (::fstat(m_Fd, &m_File) != 0) {
             const int e = errno;
-            RemoveFirstInstant(to);
+            RemoveUnlooked(to);
             return e;
         }
-        // Another Create may have taken the claim over in its first instant: the name is its.
-        const Lock lock = LockClaim(m_Fd);
-        if (lock == Lock::HeldByAnother) {
-            m_bOwn = false;
-            Release();
-            return EEXIST;
-        }
-        // Where no lock is to be had, the claim says so and no Create takes it over.
-        const std::string_view text = lock == Lock::Held ? kClaim : kClaimWithoutLock;
+        // Only a claim written under its lock may be taken over once this Create is gone.
+        const std::string_view text = Locked(m_Fd) ? kClaim : kClaimWithoutLock;
         const ssize_t written = ::pwrite(m_Fd, text.data(), text.size(), 0);
-        if (const int e = written < 0 ? errno : written != static_cast<ssize_t>(text.size()) ? ENOSPC : 0; e != 0) {
-            Remove(to);
-            return e;
-        }
-        // With its whole text it is a claim without permissions too, where they cannot be given.
-        (void)::fchmod(m_Fd, 0644);
-        return 0;
+        if (written == static_cast<ssize_t>(text.size())) return 0;
+        const int e = written < 0 ? errno : ENOSPC;
+        Remove(to);
+        return e;
     }
 
-    // Takes over the claim that `to` holds: only one made under its lock, and only while this
-    // Create holds that lock, so never one whose Create still runs.
+    // Takes over the claim that `to` holds: only one written under its lock, and only while
+    // this Create holds that lock, so never one whose Create still runs.
     Taking TakeOver(const std::string& to) {
         const Taking taking = Judge(to);
         if (taking != Taken) Release();
@@ -168,36 +162,33 @@ public:
     }
 
 private:
+    // What a file of the kind `kind` is to this Create, which holds its lock or not.
+    static Taking Answer(ClaimKind kind, bool locked) {
+        switch (kind) {
+        case ClaimKind::Claim: return locked ? Taken : Held;
+        case ClaimKind::WithoutLock: return Held;
+        case ClaimKind::Unreadable: return Unreadable;
+        case ClaimKind::None: break;
+        }
+        return NotAClaim;
+    }
+
     // Opens the file at `to`, locks it and reads it, and judges it by the rule.
     Taking Judge(const std::string& to) {
         struct stat seen {};
-        if (::lstat(to.c_str(), &seen) != 0) return NotAClaim;
-        const Shape shape = ShapeOf(seen);
-        if (shape == Shape::NoClaim) return NotAClaim;
+        if (::lstat(to.c_str(), &seen) != 0 || !MustBeRead(seen)) return NotAClaim;
         m_Fd = ::open(to.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (m_Fd < 0 && errno == EACCES) m_Fd = OpenLent(to, seen);
-        if (m_Fd < 0) {
-            // What this Create may not write it cannot lock: at most a claim it may not take over.
-            switch (ClaimAt(to, false)) {
-            case ClaimKind::Claim:
-            case ClaimKind::WithoutLock: return Held;
-            case ClaimKind::Unreadable: return Unreadable;
-            default: return NotAClaim;
-            }
-        }
+        // What this Create may not write it cannot lock: at most a claim it may not take over.
+        if (m_Fd < 0) return Answer(ClaimAt(to, false), false);
         if (::fstat(m_Fd, &m_File) != 0 || !SameFile(seen, m_File)) return NotAClaim;
         // Locked first and read after: a Create that could not lock its claim may have written
         // its text meanwhile.
-        const Lock lock = LockClaim(m_Fd);
+        const bool locked = Locked(m_Fd);
         const std::optional<std::string> text = TextOf(m_Fd);
         struct stat now {};
         if (!text || ::fstat(m_Fd, &now) != 0) return NotAClaim;
-        now.st_mode = seen.st_mode;  // judged as it was found, before any permissions were lent
-        switch (KindOf(now, *text)) {
-        case ClaimKind::Claim: return lock == Lock::Held ? Taken : Held;
-        case ClaimKind::WithoutLock: return Held;
-        default: return NotAClaim;
-        }
+        return Answer(KindOf(now, text), locked);
     }
 
     // A claim without permissions is its owner's to look at: it is lent the owner's permissions,
@@ -227,12 +218,14 @@ private:
         if (Holds(to)) ::unlink(to.c_str());
         Forget();
     }
-    // The claim just made, whose file could not be looked at: only an empty file without
-    // permissions at the name can be it, and at worst that is another Create's claim in its
-    // first instant, which then answers that the name is taken.
-    void RemoveFirstInstant(const std::string& to) {
+    // The claim just made, whose file could not be looked at: only an empty file of this user's
+    // at the name can be it. At worst that is another Create's claim just made, and that Create
+    // then answers that the name is taken.
+    void RemoveUnlooked(const std::string& to) {
         struct stat now {};
-        if (::lstat(to.c_str(), &now) == 0 && ShapeOf(now) == Shape::FirstInstant) ::unlink(to.c_str());
+        if (::lstat(to.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_nlink == 1 && now.st_size == 0 &&
+            now.st_uid == ::geteuid())
+            ::unlink(to.c_str());
         Forget();
     }
     // Lets go of the claim; a file whose permissions were lent gets them back, as long as they
@@ -280,20 +273,15 @@ long HiddenNameExtra(const std::string& path) {
 
 ClaimKind ClaimAt(const std::string& path, bool follow) {
     struct stat seen {};
-    if ((follow ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen)) != 0) return ClaimKind::None;
-    const Shape shape = ShapeOf(seen);
-    if (shape == Shape::NoClaim) return ClaimKind::None;
+    if ((follow ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen)) != 0 || !MustBeRead(seen))
+        return ClaimKind::None;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
-    // A claim in its first instant is told by its shape; one with its text only by reading it.
-    if (fd < 0) {
-        if (errno != EACCES) return ClaimKind::None;
-        return shape == Shape::FirstInstant ? ClaimKind::Claim : ClaimKind::Unreadable;
-    }
+    if (fd < 0) return errno == EACCES ? KindOf(seen, std::nullopt) : ClaimKind::None;
     struct stat now {};
     std::optional<std::string> text;
     if (::fstat(fd, &now) == 0 && SameFile(seen, now)) text = TextOf(fd);
     ::close(fd);
-    return text ? KindOf(now, *text) : ClaimKind::None;
+    return text ? KindOf(now, text) : ClaimKind::None;
 }
 
 Placed PlaceFile(const std::string& from, const std::string& to) {

@@ -265,14 +265,15 @@ PtResult PtBase::Create(const std::string& path) {
     const std::string folder = FolderOf(path);
     auto refused = [&](int e) {
         if (e == EEXIST) {
-            // Where permissions are not kept, a Create cut off right after it made its claim
-            // leaves an empty file.
+            // A claim is made empty and becomes one only with its text: until then no Create
+            // takes it over, and one cut off there leaves it empty.
             struct stat at {};
             const bool empty = ::lstat(path.c_str(), &at) == 0 && S_ISREG(at.st_mode) && at.st_size == 0;
             return Fail(PtErrExists, Quoted(path) + " exists already" +
                                          (empty ? std::string(": it is empty, and may be what a Create of this name "
-                                                              "left when it was cut off; where no Create of this name "
-                                                              "runs, it may then be deleted")
+                                                              "left when it was cut off, or the start of the claim of "
+                                                              "its name by one that still runs; where no Create of "
+                                                              "this name runs, it may then be deleted")
                                                 : std::string()));
         }
         std::string why = "cannot create " + Quoted(path) + ": ";
@@ -332,10 +333,8 @@ PtResult PtBase::Create(const std::string& path) {
         case Placed::ClaimUnreadable:
             r = Fail(PtErrExists, Quoted(path) + " exists already, and this program may not read it: it has no "
                                                  "permissions, and cannot be lent its owner's here. Where it is the "
-                                                 "claim of its name by a Create (a file system that keeps no "
-                                                 "permissions leaves a claim without them), only a Create run as "
-                                                 "root can take it over; where no Create of this name runs, it may "
-                                                 "be deleted");
+                                                 "claim of its name by a Create, only a Create run as root can take "
+                                                 "it over; where no Create of this name runs, it may be deleted");
             break;
         case Placed::NotMoved:
             r = Fail(PtErrIO, "cannot create " + Quoted(path) + ": the file system would not move the new file to "

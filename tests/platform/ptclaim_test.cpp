@@ -18,12 +18,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -110,12 +112,12 @@ TEST_F(PtClaim, ACreateCutOffAtTheMoveLeavesAClaimThatTheNextCreateTakesOver) {
     }
 }
 
-// A file at the path is taken over only when it is a claim made under a lock whose Create was
-// cut off: also one cut off in its first instant (empty, without permissions) or left without
-// permissions where they could not be given; not one whose Create still runs (it is locked) or
-// could not lock it, nor another program's file that merely looks alike, nor a file of more than
-// one name. A file that is not taken over is left exactly as it was, permissions included. Open
-// names a claim only where it read its text, or where it is empty and without permissions.
+// A file at the path is taken over only when it is a claim written under its lock whose Create
+// was cut off, also one left without permissions where they could not be given; not one whose
+// Create still runs (it is locked) or could not lock it, not an empty file (a claim before its
+// text, whose Create may still run), nor another program's file that merely looks alike, nor a
+// file of more than one name. A file that is not taken over is left exactly as it was,
+// permissions included. Open names a claim only where it read its text.
 TEST_F(PtClaim, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
     const std::string path = Path("return.q99"), otherName = Path("other-name");
     if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
@@ -138,27 +140,27 @@ TEST_F(PtClaim, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
         bool otherName;    // the file has a second name
         bool takenOver;
         bool named;        // Open names the claim where it can read the file
-        bool namedUnread;  // ... and where it cannot, by its shape alone
         const char* says;  // what Create's refusal says besides
     };
+    const char* empty = "it is empty, and may be what a Create of this name left";
     const Case cases[] = {
-        {"a claim", claim, rw, false, false, true, true, false, ""},
-        {"a claim in its first instant", "", P::none, false, false, true, true, true, ""},
-        {"a claim without permissions, as where they cannot be given", claim, P::none, false, false, true, true,
-         false, ""},
-        {"a claim whose Create still runs", claim, rw, true, false, false, true, false, "may still be running"},
-        {"a claim whose Create could not lock it", claimWithoutLock, P::owner_read, false, false, false, true, false,
+        {"a claim", claim, rw, false, false, true, true, ""},
+        {"a claim without permissions, as where they cannot be given", claim, P::none, false, false, true, true, ""},
+        {"a claim whose Create still runs", claim, rw, true, false, false, true, "may still be running"},
+        {"a claim whose Create could not lock it", claimWithoutLock, P::owner_read, false, false, false, true,
          "may still be running"},
-        {"a claim with a second name", claim, rw, false, true, false, false, false, ""},
-        {"an empty file", "", rw, false, false, false, false, false, "may be what a Create of this name left"},
-        {"part of a claim's text without permissions", claim.substr(0, 20), P::none, false, false, false, false,
-         false, ""},
+        {"a claim with a second name", claim, rw, false, true, false, false, ""},
+        {"an empty file, as a Create cut off before its claim's text leaves it", "", rw, false, false, false, false,
+         empty},
+        {"... without permissions, as an earlier release left it", "", P::none, false, false, false, false, empty},
+        {"... locked", "", rw, true, false, false, false, empty},
+        {"part of a claim's text without permissions", claim.substr(0, 20), P::none, false, false, false, false, ""},
         {"part of a claim's text with permissions", claim.substr(0, 20), P::owner_read, false, false, false, false,
-         false, ""},
-        {"a claim's text with more after it", claim + "x", P::owner_read, false, false, false, false, false, ""},
-        {"its owner's file without permissions", note, P::none, false, false, false, false, false, ""},
-        {"... of a claim's size", noteOfAClaimsSize, P::none, false, false, false, false, false, ""},
-        {"... with a second name", note, P::none, false, true, false, false, false, ""},
+         ""},
+        {"a claim's text with more after it", claim + "x", P::owner_read, false, false, false, false, ""},
+        {"its owner's file without permissions", note, P::none, false, false, false, false, ""},
+        {"... of a claim's size", noteOfAClaimsSize, P::none, false, false, false, false, ""},
+        {"... with a second name", note, P::none, false, true, false, false, ""},
     };
     // Also for a user other than root, who needs permissions to look at a claim without them.
     const std::string noSecondUser = NoSecondUser(m_Dir);
@@ -186,9 +188,10 @@ TEST_F(PtClaim, CreateTakesOverOnlyAClaimWhoseCreateWasCutOff) {
                 PtBase opener;
                 const PtResult opened = opener.Open(path);
                 const bool named = opener.LastError().find("the claim of its name") != std::string::npos;
-                if (opened == PtOk || named != (c.named && (!unread || c.namedUnread)))
+                if (opened == PtOk || named != (c.named && !unread))
                     report += std::string("Open: ") + PtResultText(opened) + ", " + opener.LastError() + "\n";
-                if (unread && !named && opened != PtErrReadOnly)
+                // An empty file is told by its size alone; any other it may not read is said to be so.
+                if (unread && opened != (c.contents.empty() ? PtErrNotADatabase : PtErrReadOnly))
                     report += std::string("Open of a file it cannot read: ") + PtResultText(opened) + "\n";
                 PtBase db;
                 const PtResult r = db.Create(path);
@@ -348,13 +351,14 @@ TEST_F(PtClaim, OfTwoCreatesOfOneNameAtOnceOneWins) {
     }
 }
 
-// Where permissions cannot be given (a mount that keeps them fixed, a file system without
-// chmod), a claim serves with its text alone: Create succeeds, and one cut off at the move
-// leaves a claim without permissions. Root reads it: Open names it and the next Create takes it
-// over. Anyone else may neither read it nor lend itself permissions: it is left as it is, and
-// the answers say why.
+// Where permissions cannot be changed (a mount that keeps them fixed, a file system without
+// chmod), a claim needs none changed: Create succeeds, and one cut off at the move leaves a claim
+// that Open names and the next Create takes over. A claim without permissions, as an earlier
+// release left it there, only root reads: anyone else may neither read it nor lend itself
+// permissions, so it is left as it is, and the answers say why.
 TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
     const std::string path = Path("return.q99");
+    const bool root = getuid() == 0;
     for (int refusal : {EPERM, ENOSYS}) {
         SCOPED_TRACE(std::strerror(refusal));
         int status = InChild([&] {
@@ -374,32 +378,39 @@ TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
         }
         fs::remove(path);
 
-        ASSERT_TRUE(CreateKilledAtTheMove(path, [&] { return NoChmod(refusal); }));
-        const std::string claim = ReadAsOwner(path);
-        const bool root = getuid() == 0;
-        PtBase viewer;
-        EXPECT_EQ(viewer.Open(path, PtOpenReadOnly), root ? PtErrNotADatabase : PtErrReadOnly);
-        EXPECT_NE(viewer.LastError().find(root ? "the claim of its name" : "no permission to read this file"),
-                  std::string::npos)
-            << viewer.LastError();
-        const auto [status2, said] = InChildReporting([&](std::string& report) {
-            if (!NoChmod(refusal)) return 77;
-            PtBase db;
-            const PtResult r = db.Create(path);
-            report = db.LastError();
-            return r == PtOk ? 0 : r == PtErrExists ? 1 : 2;
-        });
-        ASSERT_TRUE(WIFEXITED(status2));
-        if (root) {
-            EXPECT_EQ(WEXITSTATUS(status2), 0) << "the claim left was not taken over: " << said;
-        } else {
-            EXPECT_EQ(WEXITSTATUS(status2), 1) << said;
-            for (const char* words : {"may not read it", "only a Create run as root can take it over"})
-                EXPECT_NE(said.find(words), std::string::npos) << said;
-            EXPECT_TRUE(ReadAsOwner(path) == claim) << "the claim was changed";
-            EXPECT_EQ(fs::status(path).permissions(), fs::perms::none);
+        auto createWithoutChmod = [&] {
+            return InChildReporting([&](std::string& report) {
+                if (!NoChmod(refusal)) return 77;
+                PtBase db;
+                const PtResult r = db.Create(path);
+                report = db.LastError();
+                return r == PtOk ? 0 : r == PtErrExists ? 1 : 2;
+            });
+        };
+        for (bool withPermissions : {true, false}) {
+            SCOPED_TRACE(withPermissions ? "a claim as this release makes it" : "a claim without permissions");
+            ASSERT_TRUE(CreateKilledAtTheMove(path, [&] { return NoChmod(refusal); }));
+            if (!withPermissions) fs::permissions(path, fs::perms::none);
+            const std::string claim = ReadAsOwner(path);
+            const bool readable = withPermissions || root;
+            PtBase viewer;
+            EXPECT_EQ(viewer.Open(path, PtOpenReadOnly), readable ? PtErrNotADatabase : PtErrReadOnly);
+            EXPECT_NE(viewer.LastError().find(readable ? "the claim of its name" : "no permission to read this file"),
+                      std::string::npos)
+                << viewer.LastError();
+            const auto [status2, said] = createWithoutChmod();
+            ASSERT_TRUE(WIFEXITED(status2));
+            if (readable) {
+                EXPECT_EQ(WEXITSTATUS(status2), 0) << "the claim left was not taken over: " << said;
+            } else {
+                EXPECT_EQ(WEXITSTATUS(status2), 1) << said;
+                for (const char* words : {"may not read it", "only a Create run as root can take it over"})
+                    EXPECT_NE(said.find(words), std::string::npos) << said;
+                EXPECT_TRUE(ReadAsOwner(path) == claim) << "the claim was changed";
+                EXPECT_EQ(fs::status(path).permissions(), fs::perms::none);
+            }
+            for (const std::string& name : Names()) fs::remove(Path(name));
         }
-        for (const std::string& name : Names()) fs::remove(Path(name));
     }
 }
 
@@ -495,59 +506,136 @@ TEST_F(PtClaim, CreateNeverReplacesAFileThatAppearsMeanwhile) {
     if (skipped) GTEST_SKIP() << "no seccomp filter here to make renameat2 fail";
 }
 
-// Where one Create's lock is refused and another's works, the claim of the first is never taken
-// over by the second while the first runs: the claim made without a lock says so. In both
-// orders the Create that made the claim wins and saves, and the other is refused in words.
-TEST_F(PtClaim, OfTwoCreatesOnlyOneOfWhichLocksTheFirstKeepsItsClaim) {
-#ifndef __NR_rename
-    GTEST_SKIP() << "the meeting waits for the move by its system call, which this machine names otherwise";
+// A Create of `path` that saves a root named `root`: 0, or 1 where Create fails, 2 where its save
+// does.
+int CreateAndSave(const std::string& path, const char* root) {
+    PtBase db;
+    if (db.Create(path) != PtOk) return 1;
+    auto* form = new StFormular(&db);
+    PtGetPendingList().Append(form);
+    db.SetRoot(root, form);
+    return db.Commit() == PtOk && db.Close() == PtOk ? 0 : 2;
+}
+
+// A Create, with its save, in a process of its own that holds it right before its move until Go:
+// where it came there ('m') or ended before ('d'), and then its exit code.
+class CreateHeldAtItsMove {
+public:
+    CreateHeldAtItsMove(const std::string& path, const char* root, const std::function<bool()>& prepare) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            close(ready[0]);
+            close(go[1]);
+            bool held = false;
+            const int status = TracedSyscalls(prepare, [&] { return CreateAndSave(path, root); },
+                                              [&](const Syscall& call) {
+                                                  char c;
+                                                  if (call.nr != __NR_rename || held) return AtSyscall{};
+                                                  held = write(ready[1], "m", 1) == 1 && read(go[0], &c, 1) == 1;
+                                                  return AtSyscall{};
+                                              });
+            if (!held) (void)!write(ready[1], "d", 1);
+            _exit(status == -1 ? 77 : WIFEXITED(status) ? WEXITSTATUS(status) : 99);
+        }
+        close(ready[1]);
+        close(go[0]);
+        m_Ready = ready[0];
+        m_Go = go[1];
+        if (read(m_Ready, &m_Where, 1) != 1) m_Where = '?';
+    }
+    ~CreateHeldAtItsMove() { Go(); }
+    char Where() const { return m_Where; }
+    // Lets it go on, and answers its exit code.
+    int Go() {
+        if (m_Pid <= 0) return m_Code;
+        if (m_Where == 'm') (void)!write(m_Go, "g", 1);
+        close(m_Ready);
+        close(m_Go);
+        int status = 0;
+        waitpid(std::exchange(m_Pid, -1), &status, 0);
+        return m_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Ready = -1, m_Go = -1;
+    char m_Where = '?';
+    int m_Code = -1;
+};
+
+// Where one Create's lock is refused and another's works, never both succeed. One is stopped
+// before each of its calls from making its claim to its move, and the other comes and meets its
+// claim there: it runs whole before the first goes on, or it is held right before its own move
+// until the first is done. Also where the refusal comes late: the other comes while the first
+// waits in its lock call, which then fails. Exactly one answers PtOk, and its save is in the file.
+TEST_F(PtClaim, OfTwoCreatesOnlyOneOfWhichLocksNeverBothSucceed) {
+#if !defined(__x86_64__) || !defined(__NR_rename)
+    GTEST_SKIP() << "the calls are told and failed on x86-64 only";
 #else
     const std::string path = Path("return.q99");
-    for (bool firstLocks : {false, true}) {
-        SCOPED_TRACE(firstLocks ? "the second one's lock is refused" : "the first one's lock is refused");
-        auto fileSystem = [&](bool locks) { return NoMoveWithoutReplacing(true) && (locks || NoLocks()); };
-        bool met = false;
-        int second = -1;
-        std::string said;
-        const int first = TracedSyscalls(
-            [&] { return fileSystem(firstLocks); },
-            [&] {
-                PtBase db;
-                if (db.Create(path) != PtOk) return 1;
-                auto* form = new StFormular(&db);
-                PtGetPendingList().Append(form);
-                db.SetRoot("first", form);
-                return db.Commit() == PtOk && db.Close() == PtOk ? 0 : 2;
-            },
-            [&](const Syscall& call) {
-                // Right before the first moves its file over its claim, the second comes.
-                if (call.nr == __NR_rename && !met) {
+    auto fileSystem = [](bool locks) {
+        return [locks] { return NoMoveWithoutReplacing(true) && (locks || NoLocks()); };
+    };
+    struct Round {
+        const char* name;
+        bool stoppedLocks;  // the stopped Create's lock works
+        bool lateRefusal;   // ... until its lock call, which fails after the other came
+        bool otherFirst;    // the other one ends before the stopped one goes on
+    };
+    const Round rounds[] = {
+        {"the stopped one's lock is refused, the other ends first", false, false, true},
+        {"the stopped one's lock is refused, it ends first", false, false, false},
+        {"the stopped one's lock works, the other ends first", true, false, true},
+        {"the stopped one's lock works, it ends first", true, false, false},
+        {"the stopped one's lock is refused late, the other ends first", true, true, true},
+        {"the stopped one's lock is refused late, it ends first", true, true, false},
+    };
+    for (const Round& round : rounds) {
+        int points = 0;
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE(std::string(round.name) + ", before call " + std::to_string(stop) + " from its claim's open");
+            int counted = -1;  // calls since the claim's open
+            bool met = false, atTheMove = false;
+            std::optional<CreateHeldAtItsMove> other;
+            const int status = TracedSyscalls(
+                fileSystem(round.stoppedLocks), [&] { return CreateAndSave(path, "stopped"); },
+                [&](const Syscall& call) {
+                    if (counted < 0 && call.nr == __NR_openat && (call.args[2] & O_CREAT) != 0 &&
+                        TracedText(call.pid, call.args[1]) == path)
+                        counted = 0;
+                    if (counted < 0 || met) return AtSyscall{};
+                    const bool lockCall = call.nr == __NR_fcntl && call.args[1] == F_OFD_SETLK;
+                    if (round.lateRefusal ? !lockCall : counted++ != stop) return AtSyscall{};
                     met = true;
-                    const auto [status, words] = InChildReporting([&](std::string& report) {
-                        if (!fileSystem(!firstLocks)) return 77;
-                        PtBase db;
-                        const PtResult r = db.Create(path);
-                        report = db.LastError();
-                        return r == PtOk ? 0 : r == PtErrExists ? 1 : 2;
-                    });
-                    second = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                    said = words;
-                }
-                return AtSyscall{};
-            });
-        if (first == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
-        ASSERT_TRUE(WIFEXITED(first));
-        if (WEXITSTATUS(first) == 78 || second == 77) GTEST_SKIP() << "no seccomp filter here";
-        ASSERT_TRUE(met) << "the first Create never came to its move";
-        EXPECT_EQ(WEXITSTATUS(first), 0) << "1: the first Create failed, 2: its save failed";
-        EXPECT_EQ(second, 1) << "0: the second took the live claim over, 2: it failed otherwise: " << said;
-        for (const char* words : {"may still be running", "may be deleted"})
-            EXPECT_NE(said.find(words), std::string::npos) << said;
-        PtBase db;
-        ASSERT_EQ(db.Open(path, PtOpenReadOnly), PtOk) << db.LastError();
-        EXPECT_NE(db.GetRoot("first"), nullptr) << "the first one's save is not in the file";
-        ASSERT_EQ(db.Close(), PtOk);
-        for (const std::string& name : Names()) fs::remove(Path(name));
+                    atTheMove = call.nr == __NR_rename;
+                    other.emplace(path, "other", fileSystem(!round.stoppedLocks || round.lateRefusal));
+                    if (round.otherFirst) other->Go();
+                    return round.lateRefusal ? AtSyscall{AtSyscall::Fail, ENOLCK} : AtSyscall{};
+                });
+            if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "no seccomp filter here";
+            if (!met) break;  // past its move
+            ++points;
+            const int stopped = WEXITSTATUS(status);
+            const int comer = other->Go();
+            ASSERT_NE(comer, 77) << "the other Create cannot be traced";
+            EXPECT_LE(stopped, 1) << "the stopped one's save failed";
+            EXPECT_LE(comer, 1) << "the other one's save failed";
+            EXPECT_TRUE((stopped == 0) != (comer == 0))
+                << (stopped == 0 ? "both answered PtOk" : "neither answered PtOk");
+            PtBase db;
+            ASSERT_EQ(db.Open(path, PtOpenReadOnly), PtOk) << db.LastError();
+            EXPECT_EQ(db.GetRoot("stopped") != nullptr, stopped == 0) << "the stopped one's save";
+            EXPECT_EQ(db.GetRoot("other") != nullptr, comer == 0) << "the other one's save";
+            ASSERT_EQ(db.Close(), PtOk);
+            for (const std::string& name : Names()) fs::remove(Path(name));
+            if (HasFailure() || atTheMove || round.lateRefusal) break;
+        }
+        std::cout << "[          ] " << round.name << ": met at " << points << " calls\n";
+        EXPECT_GT(points, round.lateRefusal ? 0 : 3) << round.name;
     }
 #endif
 }
@@ -657,7 +745,7 @@ TEST_F(PtClaim, ACreateWhoseFileCallFailsLeavesNothingOfItsOwn) {
 TEST_F(PtClaim, PermissionsAreLentOnlyToTheFileLookedAt) {
     const std::string path = Path("return.q99"), theirs = Path("theirs");
     if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
-    const size_t claimSize = Contents(path).size();
+    const std::string claim = Contents(path);
     fs::remove(path);
     for (const std::string& name : Names()) fs::remove(Path(name));
     const std::string noSecondUser = NoSecondUser(m_Dir);
@@ -694,10 +782,10 @@ TEST_F(PtClaim, PermissionsAreLentOnlyToTheFileLookedAt) {
         for (const std::string& name : Names()) fs::remove(Path(name));
         if (!reached || HasFailure()) break;
     }
-    const std::string theirText = note + std::string(claimSize - note.size(), '.');
+    const std::string theirText = note + std::string(claim.size() - note.size(), '.');
     for (int n = 1;; ++n) {
         SCOPED_TRACE("their file takes the name before call " + std::to_string(n));
-        ASSERT_TRUE(place(path, ""));  // a claim in its first instant, to be taken over
+        ASSERT_TRUE(place(path, claim));  // a claim without permissions, to be taken over
         ASSERT_TRUE(place(theirs, theirText));
         const int held = open(theirs.c_str(), O_PATH | O_CLOEXEC);
         ASSERT_GE(held, 0);

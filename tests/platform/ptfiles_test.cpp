@@ -116,14 +116,15 @@ TEST_F(PtFiles, OpenThroughALinkFinishesAnInterruptedSave) {
 
 // Killed right before each system call of a Create in turn: the path holds nothing, a database
 // that opens, or, where the file system neither moves without replacing nor links, the claim of
-// the name, which Open names and the next Create takes over. Every step is reached by count.
+// the name, which Open names and the next Create takes over, or, killed before the claim had its
+// text, an empty file that no Create takes over. Every step is reached by count.
 TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
     const std::string path = Path("return.q99");
     const std::string hidden = ".return.q99.new-";
     for (bool links : {true, false}) {
         SCOPED_TRACE(links ? "a file system that moves without replacing" : "one that neither does that nor links");
         const auto started = std::chrono::steady_clock::now();
-        int nothing = 0, whole = 0, bareClaims = 0, textClaims = 0, calls = 0;
+        int nothing = 0, whole = 0, emptyFiles = 0, claims = 0, calls = 0;
         for (int n = 1;; ++n) {
             SCOPED_TRACE("killed before call " + std::to_string(n));
             bool reached = false;
@@ -160,25 +161,24 @@ TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
                     PtBase writer, second;
                     EXPECT_EQ(writer.Open(path), PtOk) << writer.LastError();
                     EXPECT_EQ(second.Create(path), PtErrExists) << second.LastError();
+                } else if (st.st_size == 0) {
+                    // Killed before its claim's text: an empty file that no Create takes over,
+                    // since its Create might still run, and that both answers say what it is.
+                    ++emptyFiles;
+                    EXPECT_FALSE(links) << "an empty file where the file system moves without replacing";
+                    EXPECT_EQ(opened, PtErrNotADatabase) << viewer.LastError();
+                    PtBase again;
+                    EXPECT_EQ(again.Create(path), PtErrExists) << again.LastError();
+                    EXPECT_NE(again.LastError().find("it is empty, and may be what a Create of this name left when "
+                                                     "it was cut off"),
+                              std::string::npos)
+                        << again.LastError();
                 } else {
-                    // Open names a claim it may not read only in its first instant; with its text (killed
-                    // before its permissions came) it is its owner's next Create that reads it.
-                    const bool named = opened == PtErrNotADatabase &&
-                                       viewer.LastError().find("the claim of its name by a Create") != std::string::npos;
-                    const bool unread = access(path.c_str(), R_OK) != 0 && st.st_size > 0;
-                    ASSERT_TRUE(named || (unread && opened == PtErrReadOnly))
-                        << "neither a database nor a claim: " << PtResultText(opened) << ", " << viewer.LastError()
-                        << " (" << st.st_size << " bytes, mode " << std::oct << (st.st_mode & 07777) << ")";
+                    ASSERT_EQ(opened, PtErrNotADatabase) << "neither a database nor a claim: " << viewer.LastError();
+                    EXPECT_NE(viewer.LastError().find("the claim of its name by a Create"), std::string::npos)
+                        << viewer.LastError();
                     EXPECT_FALSE(links) << "a claim where the file system moves without replacing";
-                    const std::string text = ReadAsOwner(path);
-                    const bool bare = (st.st_mode & 07777) == 0;
-                    if (text.find("may be deleted") != std::string::npos) {
-                        ++textClaims;
-                        EXPECT_NE(text.find("the name of a database file being created"), std::string::npos) << text;
-                    } else {
-                        ++bareClaims;
-                        EXPECT_TRUE(bare) << "part of the text with permissions: " << text;
-                    }
+                    ++claims;
                     PtBase again;
                     EXPECT_EQ(again.Create(path), PtOk) << again.LastError();
                 }
@@ -194,16 +194,16 @@ TEST_F(PtFiles, CreateKilledAtAnyMomentLeavesNothingOrAWholeFile) {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
         std::cout << "[          ] " << (links ? "moves without replacing" : "neither moves so nor links")
                   << ": a Create makes " << calls << " system calls; killed before each, " << nothing
-                  << " left nothing, " << whole << " a whole file, " << bareClaims << " a claim in its first instant, "
-                  << textClaims << " a claim with its text (" << ms << " ms)\n";
+                  << " left nothing, " << whole << " a whole file, " << emptyFiles << " an empty file, " << claims
+                  << " a claim (" << ms << " ms)\n";
         EXPECT_GT(calls, 0);
         EXPECT_GT(nothing, 0);
         EXPECT_GT(whole, 0);
         if (links) {
-            EXPECT_EQ(bareClaims + textClaims, 0);
+            EXPECT_EQ(emptyFiles + claims, 0);
         } else {
-            EXPECT_GT(bareClaims, 0);
-            EXPECT_GT(textClaims, 0);
+            EXPECT_GT(emptyFiles, 0);
+            EXPECT_GT(claims, 0);
         }
     }
 }

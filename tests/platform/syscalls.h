@@ -24,6 +24,11 @@
 #include <unistd.h>
 #include <vector>
 
+// Older headers do not know fchmodat2, which the library calls by its number.
+#if !defined(__NR_fchmodat2) && defined(__x86_64__) && !defined(__ILP32__)
+#define __NR_fchmodat2 452
+#endif
+
 // What a system call answers in this process from now on: `action` is SECCOMP_RET_ERRNO with an
 // errno, SECCOMP_RET_KILL_PROCESS or SECCOMP_RET_TRAP. With `arg1` set, only a call whose second
 // argument is that (fcntl's command).
