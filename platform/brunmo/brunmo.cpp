@@ -81,6 +81,8 @@ double CTBetrag::dAbRunden(int n) const { return Round(m_Value, n, false); }
 
 // Counted in whole DM the floor is kNoiseDM itself, as it is in pfennigs.
 bool CTBetrag::bGleich(double other) const {
+    // Beside an infinity both the distance and the noise are infinite (or no number).
+    if (!std::isfinite(m_Value) || !std::isfinite(other)) return m_Value == other;
     return std::fabs(m_Value - other) <= Noise(std::max(std::fabs(m_Value), std::fabs(other)), 0);
 }
 

@@ -697,6 +697,22 @@ TEST_F(KindCalcTest, OwnIncomeSums) {
              o.m_Werbungskosten = -48.01;
          },
          {{true, &E::m_WKO2, 10 / 12.0 * 2000}, {false, &E::m_WKO2, 2000 - 10 / 12.0 * 2000}}},
+        // Entered amounts that are not finite are decided as the plain comparison does.
+        {"entered work expenses of infinity replace the lump",
+         0,
+         [&](EST99Kind&, E& i, E& o) {
+             wages(i, o);
+             i.m_Werbungskosten = std::numeric_limits<double>::infinity();
+             o.m_Werbungskosten = 700;
+         },
+         {{false, &E::m_WKO2, 700}, {false, &E::m_Einkuenfte, 2300}}},
+        {"entered annuity expenses of minus infinity do not make 200",
+         0,
+         [](EST99Kind&, E& i, E&) {
+             i.m_AndereEinkWKO = -std::numeric_limits<double>::infinity();
+             i.m_RentenUndSonstigeBezuege = 1000;
+         },
+         {{true, &E::m_WKOEinkBez2, 200}, {true, &E::m_SummeEinkuenfte, 1000 - 200 - 360}}},
         {"training grants inside only",
          1,
          [](EST99Kind&, E& i, E&) { i.m_Ausbildungshilfe = 500; },
@@ -750,6 +766,7 @@ TEST_F(KindCalcTest, OwnIncomeSumsDecideTheIncomeTest) {
     const PtDate none;
     const PtDate march = D(1, 3, 1999), august = D(31, 8, 1999);
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
         {"wages just below the limit", none, none, 15000, 0, 0, 13000, 6912, 3000},
         {"wages at the limit", none, none, 15020, 0, 0, 13020, 0, 0},
@@ -770,6 +787,7 @@ TEST_F(KindCalcTest, OwnIncomeSumsDecideTheIncomeTest) {
         {"March to August at the limit, annuities 9 / 991", march, august, 8506.04, 9, 991, 6510, 0, 1500},
         {"March to August a pfennig below the limit", march, august, 8507.79, 5, 995, 6509.99, 3456, 1500},
         {"March to August a pfennig above the limit", march, august, 8507.81, 5, 995, 6510.01, 0, 1500},
+        {"an income of minus infinity lies below the limit", none, none, 15020, -inf, 0, -inf, 6912, 3000},
     };
     for (const Case& c : cases) {
         EST99Kind kind(&db);
@@ -783,7 +801,11 @@ TEST_F(KindCalcTest, OwnIncomeSumsDecideTheIncomeTest) {
         inner.m_RentenUndSonstigeBezuege = c.annuity;
         outer.m_RentenUndSonstigeBezuege = c.outerAnnuity;
         kind.CalcEinnahmenDritter(0);
-        EXPECT_NEAR(inner.m_SummeEinkuenfte + inner.m_SummeOeffentlMittel, c.income, 1e-9) << c.name;
+        const double income = inner.m_SummeEinkuenfte + inner.m_SummeOeffentlMittel;
+        if (std::isinf(c.income))
+            EXPECT_EQ(income, c.income) << c.name;  // the distance of two infinities is no number
+        else
+            EXPECT_NEAR(income, c.income, 1e-9) << c.name;
         EXPECT_DOUBLE_EQ(kind.GetKinderFreibetrag(&stamm, Art(0), Va(0), 0), c.allowance) << c.name;
         unsigned short counters[12] = {};
         double firstTwo = 0;

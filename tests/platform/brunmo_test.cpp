@@ -242,11 +242,30 @@ TEST(CTBetrag, ComparesSumsOfPfennigAmountsAsExactArithmeticDoes) {
     }
     EXPECT_EQ(failures, 0) << "of " << kCases;
 
-    EXPECT_TRUE(CTBetrag(15019.56 - 2000 + 1 - 0.2 - 0.36).bGleich(13020));  // 13019.999999999998
-    EXPECT_FALSE(CTBetrag(13019.9999994).bGleich(13020));                    // beyond the floor
-    EXPECT_TRUE(CTBetrag(1e12 + 0.005).bGleich(1e12));                       // 64 ulps of a large amount
-    EXPECT_FALSE(CTBetrag(NAN).bGleich(NAN));
-    EXPECT_FALSE(CTBetrag(13020).bGleich(NAN));
+    // Either way round.
+    const struct {
+        double a, b;
+        bool equal;
+    } cases[] = {
+        {15019.56 - 2000 + 1 - 0.2 - 0.36, 13020, true},  // 13019.999999999998
+        {13019.9999994, 13020, false},                    // beyond the floor
+        {1e12 + 0.005, 1e12, true},                       // 64 ulps of a large amount
+        {NAN, NAN, false},
+        {13020, NAN, false},
+        // An amount that is not finite equals only itself: its distance to any other, and the
+        // noise of its size, are infinite.
+        {INFINITY, 13020, false},
+        {-INFINITY, 13020, false},
+        {INFINITY, DBL_MAX, false},
+        {INFINITY, INFINITY, true},
+        {-INFINITY, -INFINITY, true},
+        {-INFINITY, INFINITY, false},
+        {INFINITY, NAN, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CTBetrag(c.a).bGleich(c.b), c.equal) << c.a << " against " << c.b;
+        EXPECT_EQ(CTBetrag(c.b).bGleich(c.a), c.equal) << c.b << " against " << c.a;
+    }
 }
 
 TEST(StrmFmt, FormatsNumbersAndDates) {
