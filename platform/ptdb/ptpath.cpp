@@ -120,7 +120,8 @@ std::string PathTooLong(const std::string& path, long extra) {
     // of limit + 1 bytes.
     const size_t way = static_cast<size_t>(limit) - 1;
     const size_t longest = static_cast<size_t>(limit) - std::strlen(kJournal);
-    const size_t longestNew = longest - static_cast<size_t>(std::max(0L, extra));
+    const size_t longer = static_cast<size_t>(std::max(0L, extra));
+    const size_t longestNew = longest - longer;
     const std::string tooLong = "the path is too long: ";
     auto fullTooLong = [&](size_t length) {
         return tooLong + "as a full path, with symbolic links followed, it has " + std::to_string(length) +
@@ -132,6 +133,12 @@ std::string PathTooLong(const std::string& path, long extra) {
         return tooLong + "it has " + std::to_string(path.size()) + " bytes, more than the system takes for a path (" +
                std::to_string(PATH_MAX - 1) + "), and a database file's full path may have at most " +
                std::to_string(longestNew);
+    // Nor the hidden name's, which is made beside the path as given, however short that resolves.
+    if (path.size() + longer >= PATH_MAX)
+        return tooLong + "it has " + std::to_string(path.size()) + " bytes, and Create takes at most " +
+               std::to_string(PATH_MAX - 1 - longer) + ", as the file is first made under a hidden name " +
+               std::to_string(longer) + " bytes longer and the system takes at most " + std::to_string(PATH_MAX - 1) +
+               " for a path";
 
     const std::string given = SqlPath(path);
     std::string full(static_cast<size_t>(limit) + 1, '\0');
