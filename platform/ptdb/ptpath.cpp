@@ -123,22 +123,25 @@ std::string PathTooLong(const std::string& path, long extra) {
     const size_t longer = static_cast<size_t>(std::max(0L, extra));
     const size_t longestNew = longest - longer;
     const std::string tooLong = "the path is too long: ";
+    const std::string hidden = "the file is first made under a hidden name " + std::to_string(longer) + " bytes longer";
+    // Create's own limit where the hidden name is longer than the file's.
+    const std::string fullLimit =
+        longer > 0 ? "Create takes a full path of at most " + std::to_string(longestNew) + ", as " + hidden +
+                         " (a database file's full path may have " + std::to_string(longest) + ")"
+                   : "a database file's full path may have at most " + std::to_string(longest);
     auto fullTooLong = [&](size_t length) {
         return tooLong + "as a full path, with symbolic links followed, it has " + std::to_string(length) +
-               " bytes, and " + (extra > 0 ? "Create takes" : "a database file may have") + " at most " +
-               std::to_string(longestNew) + (extra > 0 ? " (the file is made under a longer hidden name first)" : "");
+               " bytes, and " + fullLimit;
     };
     // The system takes no longer path at all, whatever it leads to.
     if (path.size() >= PATH_MAX)
         return tooLong + "it has " + std::to_string(path.size()) + " bytes, more than the system takes for a path (" +
-               std::to_string(PATH_MAX - 1) + "), and a database file's full path may have at most " +
-               std::to_string(longestNew);
+               std::to_string(PATH_MAX - 1) + "), and " + fullLimit;
     // Nor the hidden name's, which is made beside the path as given, however short that resolves.
     if (path.size() + longer >= PATH_MAX)
         return tooLong + "it has " + std::to_string(path.size()) + " bytes, and Create takes at most " +
-               std::to_string(PATH_MAX - 1 - longer) + ", as the file is first made under a hidden name " +
-               std::to_string(longer) + " bytes longer and the system takes at most " + std::to_string(PATH_MAX - 1) +
-               " for a path";
+               std::to_string(PATH_MAX - 1 - longer) + ", as " + hidden + " and the system takes at most " +
+               std::to_string(PATH_MAX - 1) + " for a path";
 
     const std::string given = SqlPath(path);
     std::string full(static_cast<size_t>(limit) + 1, '\0');

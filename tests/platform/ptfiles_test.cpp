@@ -318,6 +318,9 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
     const size_t deepest = top.size() + levels * (deepName.size() + 1) + 5;  // ".../back" before it leads back
 
     const size_t way = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 1;
+    const size_t fileLimit = way + 1 - std::strlen("-journal"), createLimit = fileLimit - 18;
+    const std::string createSays = "Create takes a full path of at most " + std::to_string(createLimit);
+    const std::string openSays = "a database file's full path may have at most " + std::to_string(fileLimit);
     const struct Case {
         const char* name;
         std::string folder, path;  // the current folder, and the path from there
@@ -332,9 +335,11 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
         {"relative, from a long current folder", far, "../../../return.q99",
          {"current folder", "has " + std::to_string(far.size()), "at most " + std::to_string(way)}},
         {"beyond what the system takes", top, farBeyond + "/return.q99",
-         {"more than the system takes", "has " + std::to_string(farBeyond.size() + 11)}},
+         {"more than the system takes", "has " + std::to_string(farBeyond.size() + 11)},
+         {createSays}, {openSays}},
         {"beyond what the system takes, and short once resolved", top, backAtOnceBeyond + "/return.q99",
-         {"more than the system takes", "has " + std::to_string(backAtOnceBeyond.size() + 11), "(4095)"}},
+         {"more than the system takes", "has " + std::to_string(backAtOnceBeyond.size() + 11), "(4095)"},
+         {createSays}, {openSays}},
         {"beyond what the system takes with the hidden name, and short once resolved", top, resolvingShort(4078), {},
          {"it has 4078 bytes", "Create takes at most 4077", "hidden name 18 bytes longer"}},
         {"all the system takes, and short once resolved", top, resolvingShort(4095), {},
