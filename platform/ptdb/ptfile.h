@@ -1,9 +1,9 @@
 #pragma once
 // The file side of a database: one SQLite file per database, loaded whole on open
 // (ptload.cpp) and written record by record on commit (ptcommit.cpp); the host's
-// operations on it are in ptstore.cpp, and the placing of a new file at its name in
-// ptclaim.cpp. This header holds what they share: the layout's
-// constants, the checksum and the SQLite helpers.
+// operations on it are in ptstore.cpp, the measuring of its path against what SQLite and the
+// system take in ptpath.cpp, and the placing of a new file at its name in ptclaim.cpp. This
+// header holds what they share: the layout's constants, the checksum and the SQLite helpers.
 //
 // Layout (format 3):
 //   meta    application name, format number, the next free object id, the checksum of the
@@ -220,6 +220,19 @@ int Configure(sqlite3* db, bool readOnly);
 inline bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 int64_t PackDate(const PtDate& d);
 PtDate UnpackDate(int64_t v);
+
+// Each save keeps its journal beside the file, under the file's name with this added.
+inline constexpr const char* kJournal = "-journal";
+
+// The folder of `path` ("." for a bare name), and what is wrong with the length of a path
+// (ptpath.cpp). NameLimitIfTooLong: the longest file name the folder of `file` takes, where the
+// journal's name would be longer, else 0; NameTooLong says so. PathTooLong: what SQLite or the
+// system would refuse in the length of `path`, or "" where it fits; `extra`: the file is first
+// made under a name this many bytes longer.
+std::string FolderOf(const std::string& path);
+long NameLimitIfTooLong(const std::string& file);
+std::string NameTooLong(long limit);
+std::string PathTooLong(const std::string& path, long extra);
 
 // A new file is made whole under a hidden name beside its path and then placed at the path
 // (ptclaim.cpp). MakeHidden makes the file: its descriptor, or -1 with errno set; `name` gets

@@ -272,7 +272,8 @@ TEST_F(PtFiles, APathTooLongIsRefusedWithItsLimit) {
 // SQLite makes the full path one name at a time within its limit, following symbolic links and
 // "..": a path that leads through a longer form, a relative one from a long current folder and
 // one beyond what the system takes for a path cannot be opened however short the file's full
-// path is. Each is refused in words, with the length and the limit.
+// path is. Each is refused in words, with the length and the limit. Create also takes less than
+// the system does, as it first makes the file under a longer hidden name.
 TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
     const std::string top = fs::canonical(m_Dir).string();
     const std::string name(200, 'y');
@@ -285,6 +286,12 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
     while (farBeyond.size() < 4200) farBeyond += "/" + name;
     std::string backAtOnceBeyond = top;  // longer than the system takes, but short once resolved
     while (backAtOnceBeyond.size() < 4200) backAtOnceBeyond += "/.";
+    // A path of `length` bytes to top/return.q99 that is short once resolved.
+    auto resolvingShort = [&](size_t length) {
+        std::string path = top + ((length - top.size()) % 2 == 0 ? "/" : "");
+        while (path.size() + 11 < length) path += "/.";
+        return path + "/return.q99";
+    };
     // Deeper than the system takes a path, reached through two links of half its depth each, and
     // back from its bottom by a third: the kernel follows them, SQLite cannot.
     const int levels = 22;
@@ -311,10 +318,14 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
     const size_t deepest = top.size() + levels * (deepName.size() + 1) + 5;  // ".../back" before it leads back
 
     const size_t way = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 1;
+    const size_t fileLimit = way + 1 - std::strlen("-journal"), createLimit = fileLimit - 18;
+    const std::string createSays = "Create takes a full path of at most " + std::to_string(createLimit);
+    const std::string openSays = "a database file's full path may have at most " + std::to_string(fileLimit);
     const struct Case {
         const char* name;
         std::string folder, path;  // the current folder, and the path from there
-        std::vector<std::string> says;  // nothing: it opens
+        std::vector<std::string> says;  // what both say; nothing here and below: it opens
+        std::vector<std::string> createSays = {}, openSays = {};  // what one of them says besides
     } cases[] = {
         {"back through a symbolic link", top, far + "/back/return.q99",
          {"on the way there", "it has " + std::to_string(far.size() + 5), "at most " + std::to_string(way)}},
@@ -324,12 +335,19 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
         {"relative, from a long current folder", far, "../../../return.q99",
          {"current folder", "has " + std::to_string(far.size()), "at most " + std::to_string(way)}},
         {"beyond what the system takes", top, farBeyond + "/return.q99",
-         {"more than the system takes", "has " + std::to_string(farBeyond.size() + 11)}},
+         {"more than the system takes", "has " + std::to_string(farBeyond.size() + 11)},
+         {createSays}, {openSays}},
         {"beyond what the system takes, and short once resolved", top, backAtOnceBeyond + "/return.q99",
-         {"more than the system takes", "has " + std::to_string(backAtOnceBeyond.size() + 11), "(4095)"}},
+         {"more than the system takes", "has " + std::to_string(backAtOnceBeyond.size() + 11), "(4095)"},
+         {createSays}, {openSays}},
+        {"beyond what the system takes with the hidden name, and short once resolved", top, resolvingShort(4078), {},
+         {"it has 4078 bytes", "Create takes at most 4077", "hidden name 18 bytes longer"}},
+        {"all the system takes, and short once resolved", top, resolvingShort(4095), {},
+         {"it has 4095 bytes", "Create takes at most 4077"}},
         {"beyond what the system takes on the way, through links", top, top + "/down/down/back/return.q99",
          {"on the way there", "it has " + std::to_string(deepest), "at most " + std::to_string(way)}},
     };
+    const std::set<std::string> before = Names();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto [status, said] = InChildReporting([&](std::string& report) {
@@ -338,10 +356,13 @@ TEST_F(PtFiles, APathSQLiteCannotMakeFullIsRefusedInWords) {
                 if (!create) MakeReturn(top + "/return.q99", 1);
                 PtBase db;
                 const PtResult r = create ? db.Create(c.path) : db.Open(c.path);
-                const PtResult expected = c.says.empty() ? PtOk : PtErrIO;
+                std::vector<std::string> says = c.says;
+                for (const std::string& s : create ? c.createSays : c.openSays) says.push_back(s);
+                const PtResult expected = says.empty() ? PtOk : PtErrIO;
                 if (r != expected) report += std::string(create ? "Create" : "Open") + ": " + PtResultText(r) + "\n";
+                if (create && r != PtOk && Names() != before) report += "Create left something in the folder\n";
                 const std::string& e = db.LastError();  // the path itself is long: its end only
-                for (const std::string& s : c.says)
+                for (const std::string& s : says)
                     if (e.find(s) == std::string::npos)
                         report += "\"..." + e.substr(e.size() - std::min<size_t>(e.size(), 200)) + "\" does not say " +
                                   s + "\n";
