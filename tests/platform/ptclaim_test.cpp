@@ -354,15 +354,30 @@ TEST_F(PtClaim, OfTwoCreatesOfOneNameAtOnceOneWins) {
 // Where permissions cannot be changed (a mount that keeps them fixed, a file system without
 // chmod), a claim needs none changed: Create succeeds, and one cut off at the move leaves a claim
 // that Open names and the next Create takes over. A claim without permissions, as an earlier
-// release left it there, only root reads: anyone else may neither read it nor lend itself
-// permissions, so it is left as it is, and the answers say why.
+// release left it there, only root reads, and its owner where it can lend itself permissions
+// (through the descriptor alone, also where /proc is not there): anyone else may neither read
+// it nor take it over, so it is left as it is, and the answers say why.
 TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
     const std::string path = Path("return.q99");
     const bool root = getuid() == 0;
-    for (int refusal : {EPERM, ENOSYS}) {
-        SCOPED_TRACE(std::strerror(refusal));
+    const struct Refusal {
+        const char* name;
+        int error;
+        bool byPath;  // only a chmod that names a path
+    } refusals[] = {
+        {"chmod refused", EPERM, false},
+        {"no chmod", ENOSYS, false},
+        {"no /proc: a chmod by a path finds nothing", ENOENT, true},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        if (refusal.byPath && !ChmodsThroughDescriptors()) {
+            std::cout << "[          ] skipped \"" << refusal.name << "\": this kernel has no fchmodat2\n";
+            continue;
+        }
+        auto noChmod = [&] { return NoChmod(refusal.error, refusal.byPath); };
         int status = InChild([&] {
-            if (!NoChmod(refusal) || !NoMoveWithoutReplacing(true)) return 77;
+            if (!noChmod() || !NoMoveWithoutReplacing(true)) return 77;
             PtBase db;
             if (db.Create(path) != PtOk) return 1;
             PtGetPendingList().Append(new StFormular(&db));
@@ -378,18 +393,9 @@ TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
         }
         fs::remove(path);
 
-        auto createWithoutChmod = [&] {
-            return InChildReporting([&](std::string& report) {
-                if (!NoChmod(refusal)) return 77;
-                PtBase db;
-                const PtResult r = db.Create(path);
-                report = db.LastError();
-                return r == PtOk ? 0 : r == PtErrExists ? 1 : 2;
-            });
-        };
         for (bool withPermissions : {true, false}) {
             SCOPED_TRACE(withPermissions ? "a claim as this release makes it" : "a claim without permissions");
-            ASSERT_TRUE(CreateKilledAtTheMove(path, [&] { return NoChmod(refusal); }));
+            ASSERT_TRUE(CreateKilledAtTheMove(path, noChmod));
             if (!withPermissions) fs::permissions(path, fs::perms::none);
             const std::string claim = ReadAsOwner(path);
             const bool readable = withPermissions || root;
@@ -398,9 +404,15 @@ TEST_F(PtClaim, WhereChmodIsRefusedTheClaimStillServes) {
             EXPECT_NE(viewer.LastError().find(readable ? "the claim of its name" : "no permission to read this file"),
                       std::string::npos)
                 << viewer.LastError();
-            const auto [status2, said] = createWithoutChmod();
+            const auto [status2, said] = InChildReporting([&](std::string& report) {
+                if (!noChmod()) return 77;
+                PtBase db;
+                const PtResult r = db.Create(path);
+                report = db.LastError();
+                return r == PtOk ? 0 : r == PtErrExists ? 1 : 2;
+            });
             ASSERT_TRUE(WIFEXITED(status2));
-            if (readable) {
+            if (readable || refusal.byPath) {
                 EXPECT_EQ(WEXITSTATUS(status2), 0) << "the claim left was not taken over: " << said;
             } else {
                 EXPECT_EQ(WEXITSTATUS(status2), 1) << said;

@@ -73,12 +73,24 @@ inline bool NoMoveWithoutReplacing(bool links = false, unsigned onRename = SECCO
 inline bool NoLocks() { return AnswerSyscalls({{__NR_fcntl, Errno(ENOLCK), F_OFD_SETLK}}); }
 
 // A mount that keeps permissions fixed (EPERM) or a file system without chmod (ENOSYS).
-inline bool NoChmod(int e) {
-    std::vector<SyscallAnswer> answers{{__NR_chmod, Errno(e)}, {__NR_fchmod, Errno(e)}, {__NR_fchmodat, Errno(e)}};
+// `byPath`: only a chmod that names a path, as where /proc is not mounted (ENOENT); one through a
+// descriptor alone (fchmodat2) still works.
+inline bool NoChmod(int e, bool byPath = false) {
+    std::vector<SyscallAnswer> answers{{__NR_chmod, Errno(e)}, {__NR_fchmodat, Errno(e)}};
+    if (!byPath) answers.push_back({__NR_fchmod, Errno(e)});
 #ifdef __NR_fchmodat2
-    answers.push_back({__NR_fchmodat2, Errno(e)});
+    if (!byPath) answers.push_back({__NR_fchmodat2, Errno(e)});
 #endif
     return AnswerSyscalls(answers);
+}
+
+// Whether the kernel changes permissions through a descriptor alone (fchmodat2).
+inline bool ChmodsThroughDescriptors() {
+#ifdef __NR_fchmodat2
+    return syscall(__NR_fchmodat2, -1, "", 0, AT_EMPTY_PATH) != 0 && errno != ENOSYS;
+#else
+    return false;
+#endif
 }
 
 // Root may do anything; permission cases run as nobody. False where that cannot be.
