@@ -122,8 +122,8 @@ public:
     // symbolic link it works on the file the link leads to. Damaged contents, a record that
     // does not match its checksum, a record missing from the file (named by a link, an owner
     // or a root, or missing from the list of records) and a file whose record ids are used up
-    // answer PtErrCorrupt. A record of a class that no loaded library makes answers PtErrUnknownClass,
-    // once it is known to be as written. Files of older formats open as they are (format 2:
+    // answer PtErrCorrupt. A record of a class that no loaded library makes answers
+    // PtErrUnknownClass, once it is known to be as written. Files of older formats open as they are (format 2:
     // references to records that were never committed are dropped). Only on a database that
     // holds no objects yet; on failure the database is left empty and in memory only.
     PtResult Open(const std::string& path, PtOpenMode mode = PtOpenReadWrite);

@@ -182,8 +182,8 @@ private:
         // What this Create may not write it cannot lock: at most a claim it may not take over.
         if (m_Fd < 0) return Answer(ClaimAt(to, false), false);
         if (::fstat(m_Fd, &m_File) != 0 || !SameFile(seen, m_File)) return NotAClaim;
-        // Locked first and read after: a Create that could not lock its claim may have written
-        // its text meanwhile.
+        // Read under the lock it answered: a claim's text is written only once its Create asked
+        // for its own.
         const bool locked = Locked(m_Fd);
         const std::optional<std::string> text = TextOf(m_Fd);
         struct stat now {};

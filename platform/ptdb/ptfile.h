@@ -249,11 +249,13 @@ ClaimKind ClaimAt(const std::string& path, bool follow);
 struct Placed {
     enum Outcome {
         Done,
-        Exists,     // a file is at the path
-        ClaimHeld,  // the claim of a Create that may still run: locked, made without a lock, or no locks here
-        ClaimUnreadable,  // of a claim's size, but this program may neither read it nor lend itself permissions
-        NotMoved,   // the name was this Create's, and the file system refused the move itself
-        Failed,     // `error` says why
+        Exists,           // a file is at the path
+        ClaimHeld,        // the claim of a Create that may still run: locked, made without a lock,
+                          // or no locks here
+        ClaimUnreadable,  // of a claim's size, and this program may neither read it nor lend itself
+                          // permissions
+        NotMoved,         // the name was this Create's, and the file system refused the move itself
+        Failed,           // `error` says why
     } outcome;
     int error;
 };
