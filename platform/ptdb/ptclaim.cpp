@@ -126,9 +126,11 @@ public:
         m_Fd = ::open(to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (m_Fd < 0) return errno;
         m_bOwn = true;
+        // Without its device and inode this Create cannot tell its claim from a file that took
+        // the name since: it is left as it is, empty, which no Create takes over.
         if (::fstat(m_Fd, &m_File) != 0) {
             const int e = errno;
-            RemoveUnlooked(to);
+            Forget();
             return e;
         }
         // Only a claim written under its lock may be taken over once this Create is gone.
@@ -216,16 +218,6 @@ private:
     // Removes the claim this Create made, and nothing that took its place.
     void Remove(const std::string& to) {
         if (Holds(to)) ::unlink(to.c_str());
-        Forget();
-    }
-    // The claim just made, whose file could not be looked at: only an empty file of this user's
-    // at the name can be it. At worst that is another Create's claim just made, and that Create
-    // then answers that the name is taken.
-    void RemoveUnlooked(const std::string& to) {
-        struct stat now {};
-        if (::lstat(to.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_nlink == 1 && now.st_size == 0 &&
-            now.st_uid == ::geteuid())
-            ::unlink(to.c_str());
         Forget();
     }
     // Lets go of the claim; a file whose permissions were lent gets them back, as long as they

@@ -686,68 +686,228 @@ std::string PathOfCall(const Syscall& call) {
     }
 }
 
-// Whatever file call of a Create fails, it leaves nothing of its own behind: nothing at the path,
-// or the whole file, and no hidden file, except where the call that failed was the very removal of
-// its claim or of its hidden file (then that is left, and the claim is taken over by the next
-// Create). Also where a claim is made: one that cannot be looked at once made is removed.
+// The calls of a Create that meet its name as another program sees it, on a file system that
+// neither moves without replacing nor links: from its first look at the name to the making of its
+// hidden file, and from the placing of that file to its move (or, refused, to its end). The calls
+// between work on the hidden file alone.
+class NameCalls {
+public:
+    explicit NameCalls(std::string path) : m_Path(std::move(path)) {}
+    // Whether `call`, the next call of the traced Create, is one of them.
+    bool Meets(const Syscall& call) {
+        switch (m_Stage) {
+        case Before:
+            if (!Names(call)) return false;
+            m_Stage = Looking;
+            return true;
+        case Looking:
+            if (call.nr != __NR_openat || (call.args[2] & O_CREAT) == 0 || Names(call)) return true;
+            m_Stage = Hidden;
+            return false;
+        case Hidden:
+            if (call.nr != __NR_renameat2) return false;
+            m_Stage = Placing;
+            return true;
+        case Placing:
+            if (call.nr == __NR_rename) m_Stage = Placed;
+            return true;
+        case Placed: break;
+        }
+        return false;
+    }
+
+private:
+    bool Names(const Syscall& call) const {
+        switch (call.nr) {
+        case __NR_openat:
+        case __NR_newfstatat: return TracedText(call.pid, call.args[1]) == m_Path;
+#ifdef __NR_lstat
+        case __NR_lstat:
+        case __NR_stat: return TracedText(call.pid, call.args[0]) == m_Path;
+#endif
+        default: return false;
+        }
+    }
+
+    enum { Before, Looking, Hidden, Placing, Placed } m_Stage = Before;
+    std::string m_Path;
+};
+
+// Whatever file call of a Create fails, and however, it leaves nothing of its own behind and
+// changes nothing that may be another's. Every file call fails with EIO in turn; those at the name
+// also with ENOSPC and EINTR, a write there comes short, and the look at the claim just made
+// fails where another program's file has taken the name first. The name is free, or holds the claim
+// that a cut-off Create left (with permissions, or without them for its owner, who lends them).
+// Afterwards the path holds nothing, the whole file, or that claim as it was, and no hidden file
+// is left; the claim is taken over by the next Create. Only a failed removal of the claim or of
+// the hidden file leaves that, and a failed look at the claim just made leaves it as it was,
+// empty: the next Create takes over the one and refuses the other in words.
 TEST_F(PtClaim, ACreateWhoseFileCallFailsLeavesNothingOfItsOwn) {
 #ifndef __x86_64__
     GTEST_SKIP() << "a call is made to fail on x86-64 only";
-#endif
+#else
     const std::string path = Path("return.q99");
-    for (bool claims : {false, true}) {
-        SCOPED_TRACE(claims ? "a file system that neither moves without replacing nor links" : "one that does");
-        int fileCalls = 0;
-        for (int n = 1;; ++n) {
-            bool reached = false;
-            long failedNr = -1;
-            std::string failedPath;
-            const int status = TracedSyscalls([&] { return !claims || NoMoveWithoutReplacing(true); },
-                                              [&] {
-                                                  PtBase db;
-                                                  return db.Create(path) == PtOk ? 0 : 1;
-                                              },
-                                              [&, count = 0](const Syscall& call) mutable {
-                                                  if (!TouchesFiles(call.nr) || ++count != n) return AtSyscall{};
-                                                  reached = true;
-                                                  failedNr = call.nr;
-                                                  failedPath = PathOfCall(call);
-                                                  return AtSyscall{AtSyscall::Fail, EIO};
-                                              });
-            if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
-            ASSERT_TRUE(WIFEXITED(status)) << status;
-            if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "no seccomp filter here";
-            if (!reached) {
-                fileCalls = n - 1;
-                break;
-            }
-            SCOPED_TRACE("file call " + std::to_string(n) + " (system call " + std::to_string(failedNr) + " " +
-                         failedPath + ") failed");
-            const bool removal = !failedPath.empty() && fs::path(failedPath).filename() == "return.q99";
-            struct stat st {};
-            if (lstat(path.c_str(), &st) == 0) {
-                PtBase viewer;
-                const PtResult opened = viewer.Open(path, PtOpenReadOnly);
-                viewer.Close();
-                if (opened != PtOk) {
-                    EXPECT_TRUE(removal) << "left at the path: " << PtResultText(opened) << ", " << viewer.LastError();
-                    EXPECT_EQ(CreateInChild(path, [] { return true; }), 0) << "the claim left was not taken over";
-                }
-            } else {
-                EXPECT_NE(WEXITSTATUS(status), 0) << "answered PtOk, and made no file";
-            }
-            for (const std::string& name : Names()) {
-                if (name != "return.q99") {
-                    EXPECT_TRUE(fs::path(failedPath).filename() == name) << "left: " << name;
-                }
-            }
-            for (const std::string& name : Names()) fs::remove(Path(name));
-            if (HasFailure()) return;
+    if (!CreateKilledAtTheMove(path)) GTEST_SKIP() << "no seccomp filter here to kill a Create at the move";
+    const std::string claim = Contents(path);
+    for (const std::string& name : Names()) fs::remove(Path(name));
+    const std::string noSecondUser = NoSecondUser(m_Dir);
+    const bool root = getuid() == 0;
+    enum State { Free, Claimed, ClaimedBare };
+    const struct Round {
+        const char* name;
+        bool claims;  // the file system neither moves without replacing nor links
+        State state;
+    } rounds[] = {
+        {"a file system that moves without replacing, the name free", false, Free},
+        {"one that neither does that nor links, the name free", true, Free},
+        {"... the name claimed by a cut-off Create", true, Claimed},
+        {"... that claim without permissions, its owner's Create not root", true, ClaimedBare},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        const bool asOwner = round.state == ClaimedBare;
+        if (asOwner && !noSecondUser.empty()) {
+            std::cout << "[          ] skipped \"" << round.name << "\": " << noSecondUser << "\n";
+            continue;
         }
-        std::cout << "[          ] " << (claims ? "claims" : "moves without replacing") << ": " << fileCalls
-                  << " file calls of a Create, each failed in turn\n";
-        EXPECT_GT(fileCalls, 10);
+        if (asOwner && root) {
+            ASSERT_EQ(chown(m_Dir.c_str(), 65534, 65534), 0);
+        }
+        auto place = [&] {
+            if (round.state == Free) return;
+            std::ofstream(path, std::ios::binary) << claim;
+            if (asOwner) {
+                fs::permissions(path, fs::perms::none);
+                if (root) (void)!lchown(path.c_str(), 65534, 65534);
+            }
+        };
+        auto prepare = [&] {
+            return (!asOwner || GiveUpRoot()) && (!round.claims || NoMoveWithoutReplacing(true));
+        };
+        int calls = 0, runs = 0;
+        for (int n = 1;; ++n) {
+            // EIO first; the call found then tells what else it may answer. Right after the claim is
+            // made, another program's empty file may also have taken the name just before.
+            struct Attempt {
+                AtSyscall answer;
+                bool theirsFirst = false;
+            };
+            std::vector<Attempt> answers{{{AtSyscall::Fail, EIO}}};
+            bool past = false;
+            for (size_t a = 0; a < answers.size(); ++a) {
+                place();
+                struct stat before {};
+                const bool there = lstat(path.c_str(), &before) == 0;
+                bool reached = false, atTheName = false, afterTheClaimsOpen = false;
+                long failedNr = -1;
+                std::string failedPath;
+                ino_t theirs = 0;
+                NameCalls names(path);
+                int count = 0, sinceTheClaimsOpen = -1;
+                const int status = TracedSyscalls(
+                    prepare, [&] { PtBase db; return db.Create(path) == PtOk ? 0 : 1; },
+                    [&](const Syscall& call) {
+                        const bool meets = names.Meets(call);
+                        if (sinceTheClaimsOpen >= 0) ++sinceTheClaimsOpen;
+                        if (call.nr == __NR_openat && (call.args[2] & O_CREAT) != 0 &&
+                            TracedText(call.pid, call.args[1]) == path)
+                            sinceTheClaimsOpen = 0;
+                        if (!TouchesFiles(call.nr) || (round.state != Free && !meets) || ++count != n)
+                            return AtSyscall{};
+                        reached = true;
+                        atTheName = meets && round.claims;
+                        afterTheClaimsOpen = sinceTheClaimsOpen == 1;
+                        failedNr = call.nr;
+                        failedPath = PathOfCall(call);
+                        if (answers[a].theirsFirst && unlink(path.c_str()) == 0) {
+                            std::ofstream{path};
+                            struct stat st {};
+                            if (lstat(path.c_str(), &st) == 0) theirs = st.st_ino;
+                        }
+                        return answers[a].answer;
+                    });
+                if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
+                ASSERT_TRUE(WIFEXITED(status)) << status;
+                if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "no seccomp filter here";
+                if (!reached) {
+                    past = true;  // the Create made fewer such calls
+                    for (const std::string& name : Names()) fs::remove(Path(name));
+                    break;
+                }
+                ++runs;
+                if (a == 0 && atTheName) {
+                    answers.push_back({{AtSyscall::Fail, ENOSPC}});
+                    answers.push_back({{AtSyscall::Fail, EINTR}});
+                    if (failedNr == __NR_pwrite64 || failedNr == __NR_write)
+                        answers.push_back({{AtSyscall::Answer, 0, 1}});
+                    if (afterTheClaimsOpen && round.state == Free) answers.push_back({{AtSyscall::Fail, EIO}, true});
+                }
+                const AtSyscall& answer = answers[a].answer;
+                SCOPED_TRACE("file call " + std::to_string(n) + " (system call " + std::to_string(failedNr) + " " +
+                             failedPath + ") " +
+                             (answer.what == AtSyscall::Answer ? "came short" : std::strerror(answer.error)) +
+                             (answers[a].theirsFirst ? ", another program's empty file at the name" : ""));
+                const bool removal = !failedPath.empty() && fs::path(failedPath).filename() == "return.q99";
+                struct stat st {};
+                if (answers[a].theirsFirst) {
+                    EXPECT_TRUE(lstat(path.c_str(), &st) == 0 && st.st_ino == theirs && st.st_size == 0)
+                        << "their file was removed or changed";
+                }
+                if (lstat(path.c_str(), &st) == 0) {
+                    PtBase viewer;
+                    const PtResult opened = viewer.Open(path, PtOpenReadOnly);
+                    viewer.Close();
+                    const bool theClaim = there && st.st_ino == before.st_ino;
+                    if (opened != PtOk && theClaim) {
+                        EXPECT_TRUE(ReadAsOwner(path) == claim) << "the claim was changed";
+                        // Permissions lent are given back unless that very call failed.
+                        const bool back = (st.st_mode & 07777) == (before.st_mode & 07777);
+                        const bool lentLeft = asOwner && (st.st_mode & 07777) == 0600 &&
+                                              (failedNr == __NR_fstat || failedNr == __NR_newfstatat ||
+                                               failedNr == __NR_fchmodat2 || failedNr == __NR_chmod ||
+                                               failedNr == __NR_fchmodat);
+                        EXPECT_TRUE(back || lentLeft) << "its permissions: " << std::oct << (st.st_mode & 07777);
+                    } else if (opened != PtOk && st.st_size == 0) {
+                        EXPECT_TRUE(afterTheClaimsOpen) << "an empty file left: " << viewer.LastError();
+                        const auto [refused, said] = InChildReporting([&](std::string& report) {
+                            PtBase db;
+                            const PtResult r = db.Create(path);
+                            report = db.LastError();
+                            return r == PtErrExists ? 0 : 1;
+                        });
+                        EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 0 &&
+                                    said.find("it is empty, and may be what a Create") != std::string::npos)
+                            << said;
+                    } else if (opened != PtOk) {
+                        EXPECT_TRUE(removal) << "left at the path: " << PtResultText(opened) << ", "
+                                             << viewer.LastError();
+                    }
+                    if (opened != PtOk && st.st_size != 0) {
+                        EXPECT_EQ(CreateInChild(path, prepare), 0) << "the claim left was not taken over";
+                    }
+                } else {
+                    EXPECT_FALSE(there) << "the claim that was there is gone";
+                    EXPECT_NE(WEXITSTATUS(status), 0) << "answered PtOk, and made no file";
+                }
+                for (const std::string& name : Names()) {
+                    if (name != "return.q99") {
+                        EXPECT_TRUE(fs::path(failedPath).filename() == name) << "left: " << name;
+                    }
+                }
+                for (const std::string& name : Names()) fs::remove(Path(name));
+                if (HasFailure()) break;
+            }
+            if (past || HasFailure()) break;
+            calls = n;
+        }
+        if (asOwner && root) {
+            ASSERT_EQ(chown(m_Dir.c_str(), 0, 0), 0);
+        }
+        std::cout << "[          ] " << round.name << ": " << calls << " file calls, " << runs
+                  << " failed in turn\n";
+        EXPECT_GT(calls, round.state == Free ? 10 : 4);
     }
+#endif
 }
 
 // Permissions are lent only to a file that must be read to tell whether it is a claim, and only

@@ -125,11 +125,12 @@ struct Syscall {
     long nr;
     unsigned long long args[6];
 };
-// What the tracer does there: lets the call go on, kills the child, or makes the call fail with
-// an errno of its own without making it (x86-64 only).
+// What the tracer does there: lets the call go on, kills the child, or, without making the call,
+// makes it fail with an errno of its own or answer `value` (x86-64 only).
 struct AtSyscall {
-    enum What { Go, Kill, Fail } what = Go;
+    enum What { Go, Kill, Fail, Answer } what = Go;
     int error = 0;
+    long value = 0;
 };
 
 // Runs `body` in a child, after `prepare`, and asks `at` right before each of its system calls
@@ -154,7 +155,9 @@ inline int TracedSyscalls(const std::function<bool()>& prepare, const std::funct
         }
         return -1;
     }
-    int calls = 0, signal = 0, failWith = 0;
+    int calls = 0, signal = 0;
+    bool answering = false;  // the call was not made, and answers this
+    long answer = 0;
     for (;;) {
         if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal) != 0) break;
         signal = 0;
@@ -166,11 +169,11 @@ inline int TracedSyscalls(const std::function<bool()>& prepare, const std::funct
         }
         __ptrace_syscall_info info{};
         if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0) break;
-        if (info.op == PTRACE_SYSCALL_INFO_EXIT && failWith != 0) {
+        if (info.op == PTRACE_SYSCALL_INFO_EXIT && answering) {
 #ifdef __x86_64__
-            ptrace(PTRACE_POKEUSER, pid, offsetof(struct user, regs.rax), -static_cast<long>(failWith));
+            ptrace(PTRACE_POKEUSER, pid, offsetof(struct user, regs.rax), answer);
 #endif
-            failWith = 0;
+            answering = false;
         }
         if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
         Syscall call{pid, ++calls, static_cast<long>(info.entry.nr), {}};
@@ -178,8 +181,9 @@ inline int TracedSyscalls(const std::function<bool()>& prepare, const std::funct
         const AtSyscall what = at(call);
         if (what.what == AtSyscall::Kill) break;
 #ifdef __x86_64__
-        if (what.what == AtSyscall::Fail) {
-            failWith = what.error;
+        if (what.what == AtSyscall::Fail || what.what == AtSyscall::Answer) {
+            answering = true;
+            answer = what.what == AtSyscall::Fail ? -static_cast<long>(what.error) : what.value;
             ptrace(PTRACE_POKEUSER, pid, offsetof(struct user, regs.orig_rax), -1L);  // made: none
         }
 #endif
