@@ -529,163 +529,6 @@ int CreateAndSave(const std::string& path, const char* root) {
     return db.Commit() == PtOk && db.Close() == PtOk ? 0 : 2;
 }
 
-// A Create, with its save, in a process of its own that holds it right before its move until Go:
-// where it came there ('m') or ended before ('d'), and then its exit code.
-class CreateHeldAtItsMove {
-public:
-    CreateHeldAtItsMove(const std::string& path, const char* root, const std::function<bool()>& prepare) {
-        int ready[2], go[2];
-        if (pipe(ready) != 0 || pipe(go) != 0) return;
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            close(ready[0]);
-            close(go[1]);
-            bool held = false;
-            const int status = TracedSyscalls(prepare, [&] { return CreateAndSave(path, root); },
-                                              [&](const Syscall& call) {
-                                                  char c;
-                                                  if (call.nr != __NR_rename || held) return AtSyscall{};
-                                                  held = write(ready[1], "m", 1) == 1 && read(go[0], &c, 1) == 1;
-                                                  return AtSyscall{};
-                                              });
-            if (!held) (void)!write(ready[1], "d", 1);
-            _exit(status == -1 ? 77 : WIFEXITED(status) ? WEXITSTATUS(status) : 99);
-        }
-        close(ready[1]);
-        close(go[0]);
-        m_Ready = ready[0];
-        m_Go = go[1];
-        if (read(m_Ready, &m_Where, 1) != 1) m_Where = '?';
-    }
-    ~CreateHeldAtItsMove() { Go(); }
-    char Where() const { return m_Where; }
-    // Lets it go on, and answers its exit code.
-    int Go() {
-        if (m_Pid <= 0) return m_Code;
-        if (m_Where == 'm') (void)!write(m_Go, "g", 1);
-        close(m_Ready);
-        close(m_Go);
-        int status = 0;
-        waitpid(std::exchange(m_Pid, -1), &status, 0);
-        return m_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t m_Pid = -1;
-    int m_Ready = -1, m_Go = -1;
-    char m_Where = '?';
-    int m_Code = -1;
-};
-
-// Where one Create's lock is refused and another's works, never both succeed. One is stopped
-// before each of its calls from making its claim to its move, and the other comes and meets its
-// claim there: it runs whole before the first goes on, or it is held right before its own move
-// until the first is done. Also where the refusal comes late: the other comes while the first
-// waits in its lock call, which then fails. Exactly one answers PtOk, and its save is in the file.
-TEST_F(PtClaim, OfTwoCreatesOnlyOneOfWhichLocksNeverBothSucceed) {
-#if !defined(__x86_64__) || !defined(__NR_rename)
-    GTEST_SKIP() << "the calls are told and failed on x86-64 only";
-#else
-    const std::string path = Path("return.q99");
-    auto fileSystem = [](bool locks) {
-        return [locks] { return NoMoveWithoutReplacing(true) && (locks || NoLocks()); };
-    };
-    struct Round {
-        const char* name;
-        bool stoppedLocks;  // the stopped Create's lock works
-        bool lateRefusal;   // ... until its lock call, which fails after the other came
-        bool otherFirst;    // the other one ends before the stopped one goes on
-    };
-    const Round rounds[] = {
-        {"the stopped one's lock is refused, the other ends first", false, false, true},
-        {"the stopped one's lock is refused, it ends first", false, false, false},
-        {"the stopped one's lock works, the other ends first", true, false, true},
-        {"the stopped one's lock works, it ends first", true, false, false},
-        {"the stopped one's lock is refused late, the other ends first", true, true, true},
-        {"the stopped one's lock is refused late, it ends first", true, true, false},
-    };
-    for (const Round& round : rounds) {
-        int points = 0;
-        for (int stop = 0;; ++stop) {
-            SCOPED_TRACE(std::string(round.name) + ", before call " + std::to_string(stop) + " from its claim's open");
-            int counted = -1;  // calls since the claim's open
-            bool met = false, atTheMove = false;
-            std::optional<CreateHeldAtItsMove> other;
-            const int status = TracedSyscalls(
-                fileSystem(round.stoppedLocks), [&] { return CreateAndSave(path, "stopped"); },
-                [&](const Syscall& call) {
-                    if (counted < 0 && call.nr == __NR_openat && (call.args[2] & O_CREAT) != 0 &&
-                        TracedText(call.pid, call.args[1]) == path)
-                        counted = 0;
-                    if (counted < 0 || met) return AtSyscall{};
-                    const bool lockCall = call.nr == __NR_fcntl && call.args[1] == F_OFD_SETLK;
-                    if (round.lateRefusal ? !lockCall : counted++ != stop) return AtSyscall{};
-                    met = true;
-                    atTheMove = call.nr == __NR_rename;
-                    other.emplace(path, "other", fileSystem(!round.stoppedLocks || round.lateRefusal));
-                    if (round.otherFirst) other->Go();
-                    return round.lateRefusal ? AtSyscall{AtSyscall::Fail, ENOLCK} : AtSyscall{};
-                });
-            if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
-            ASSERT_TRUE(WIFEXITED(status)) << status;
-            if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "no seccomp filter here";
-            if (!met) break;  // past its move
-            ++points;
-            const int stopped = WEXITSTATUS(status);
-            const int comer = other->Go();
-            ASSERT_NE(comer, 77) << "the other Create cannot be traced";
-            EXPECT_LE(stopped, 1) << "the stopped one's save failed";
-            EXPECT_LE(comer, 1) << "the other one's save failed";
-            EXPECT_TRUE((stopped == 0) != (comer == 0))
-                << (stopped == 0 ? "both answered PtOk" : "neither answered PtOk");
-            PtBase db;
-            ASSERT_EQ(db.Open(path, PtOpenReadOnly), PtOk) << db.LastError();
-            EXPECT_EQ(db.GetRoot("stopped") != nullptr, stopped == 0) << "the stopped one's save";
-            EXPECT_EQ(db.GetRoot("other") != nullptr, comer == 0) << "the other one's save";
-            ASSERT_EQ(db.Close(), PtOk);
-            for (const std::string& name : Names()) fs::remove(Path(name));
-            if (HasFailure() || atTheMove || round.lateRefusal) break;
-        }
-        std::cout << "[          ] " << round.name << ": met at " << points << " calls\n";
-        EXPECT_GT(points, round.lateRefusal ? 0 : 3) << round.name;
-    }
-#endif
-}
-
-// The calls of a Create that touch files, and may fail on some file system: open, look, lock,
-// read, write, sync, move, link, remove, chmod. A close is not among them: it frees the
-// descriptor even where it fails.
-bool TouchesFiles(long nr) {
-    static const std::set<long> calls = {
-#ifdef __NR_open
-        __NR_open, __NR_stat, __NR_lstat, __NR_access, __NR_rename, __NR_link, __NR_unlink, __NR_readlink,
-        __NR_chmod,
-#endif
-#ifdef __NR_fchmodat2
-        __NR_fchmodat2,
-#endif
-        __NR_openat, __NR_fstat, __NR_newfstatat, __NR_statx, __NR_faccessat, __NR_faccessat2, __NR_fcntl,
-        __NR_read, __NR_write, __NR_pread64, __NR_pwrite64, __NR_lseek, __NR_fsync, __NR_fdatasync,
-        __NR_ftruncate, __NR_renameat, __NR_renameat2, __NR_linkat, __NR_unlinkat, __NR_fchmod, __NR_fchmodat,
-        __NR_getcwd, __NR_readlinkat};
-    return calls.contains(nr);
-}
-
-// The path a call of a traced child names, where it names one: unlink, unlinkat, stat and lstat
-// in both forms.
-std::string PathOfCall(const Syscall& call) {
-    switch (call.nr) {
-#ifdef __NR_unlink
-    case __NR_unlink:
-    case __NR_lstat:
-    case __NR_stat: return TracedText(call.pid, call.args[0]);
-#endif
-    case __NR_unlinkat:
-    case __NR_newfstatat: return TracedText(call.pid, call.args[1]);
-    default: return {};
-    }
-}
-
 // The calls of a Create that meet its name as another program sees it, on a file system that
 // neither moves without replacing nor links: from its first look at the name to the making of its
 // hidden file, and from the placing of that file to its move (or, refused, to its end). The calls
@@ -732,6 +575,169 @@ private:
     enum { Before, Looking, Hidden, Placing, Placed } m_Stage = Before;
     std::string m_Path;
 };
+
+// A Create, with its save, in a process of its own, held right before its `hold`-th call at its
+// name (from 0) until Go: where it came there ('m') or ended before ('d'), and then its exit code.
+class CreateHeldAt {
+public:
+    CreateHeldAt(const std::string& path, const char* root, const std::function<bool()>& prepare, int hold) {
+        int ready[2], go[2];
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            close(ready[0]);
+            close(go[1]);
+            bool held = false;
+            NameCalls names(path);
+            int count = 0;
+            const int status = TracedSyscalls(prepare, [&] { return CreateAndSave(path, root); },
+                                              [&](const Syscall& call) {
+                                                  char c;
+                                                  if (!names.Meets(call) || count++ != hold) return AtSyscall{};
+                                                  held = write(ready[1], "m", 1) == 1 && read(go[0], &c, 1) == 1;
+                                                  return AtSyscall{};
+                                              });
+            if (!held) (void)!write(ready[1], "d", 1);
+            _exit(status == -1 ? 77 : WIFEXITED(status) ? WEXITSTATUS(status) : 99);
+        }
+        close(ready[1]);
+        close(go[0]);
+        m_Ready = ready[0];
+        m_Go = go[1];
+        if (read(m_Ready, &m_Where, 1) != 1) m_Where = '?';
+    }
+    ~CreateHeldAt() { Go(); }
+    bool Held() const { return m_Where == 'm'; }
+    // Lets it go on, and answers its exit code.
+    int Go() {
+        if (m_Pid <= 0) return m_Code;
+        if (m_Where == 'm') (void)!write(m_Go, "g", 1);
+        close(m_Ready);
+        close(m_Go);
+        int status = 0;
+        waitpid(std::exchange(m_Pid, -1), &status, 0);
+        return m_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Ready = -1, m_Go = -1;
+    char m_Where = '?';
+    int m_Code = -1;
+};
+
+// Where one Create's lock is refused and another's works, never both succeed. Both are stopped
+// before each of their calls at the name in turn: the first is stopped there, the other comes and
+// is held at one of its own (or runs whole), the first goes on to its end, and then the other.
+// The roles take both sides, and the refusal also comes late: the other comes while the first
+// waits in its lock call, which then fails. Exactly one answers PtOk, and its save is in the file.
+TEST_F(PtClaim, OfTwoCreatesOnlyOneOfWhichLocksNeverBothSucceed) {
+#if !defined(__x86_64__) || !defined(__NR_rename)
+    GTEST_SKIP() << "the calls are told and failed on x86-64 only";
+#else
+    const std::string path = Path("return.q99");
+    auto fileSystem = [](bool locks) {
+        return [locks] { return NoMoveWithoutReplacing(true) && (locks || NoLocks()); };
+    };
+    struct Round {
+        const char* name;
+        bool firstLocks;   // the first one's lock works
+        bool lateRefusal;  // ... until its lock call, which fails after the other came
+    };
+    const Round rounds[] = {
+        {"the first one's lock is refused", false, false},
+        {"the first one's lock works, the other's is refused", true, false},
+        {"the first one's lock is refused late", true, true},
+    };
+    for (const Round& round : rounds) {
+        int runs = 0, firstPoints = 0;
+        for (int stop = 0;; ++stop) {
+            bool met = false;
+            for (int hold = 0;; ++hold) {
+                SCOPED_TRACE(std::string(round.name) + ": the first before its call " + std::to_string(stop) +
+                             " at the name, the other before its " + std::to_string(hold));
+                NameCalls names(path);
+                int counted = 0;
+                met = false;
+                std::optional<CreateHeldAt> other;
+                const int status = TracedSyscalls(
+                    fileSystem(round.firstLocks), [&] { return CreateAndSave(path, "first"); },
+                    [&](const Syscall& call) {
+                        const bool meets = names.Meets(call);
+                        if (met) return AtSyscall{};
+                        if (round.lateRefusal ? call.nr != __NR_fcntl || call.args[1] != F_OFD_SETLK
+                                              : !meets || counted++ != stop)
+                            return AtSyscall{};
+                        met = true;
+                        other.emplace(path, "other", fileSystem(!round.firstLocks || round.lateRefusal), hold);
+                        return round.lateRefusal ? AtSyscall{AtSyscall::Fail, ENOLCK} : AtSyscall{};
+                    });
+                if (status == -1) GTEST_SKIP() << "this process cannot trace its children (ptrace is refused here)";
+                ASSERT_TRUE(WIFEXITED(status)) << status;
+                if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "no seccomp filter here";
+                if (!met) {  // the first made fewer calls at the name, and its file
+                    for (const std::string& name : Names()) fs::remove(Path(name));
+                    break;
+                }
+                ++runs;
+                const bool held = other->Held();
+                const int first = WEXITSTATUS(status);
+                const int comer = other->Go();
+                ASSERT_NE(comer, 77) << "the other Create cannot be traced";
+                EXPECT_LE(first, 1) << "the first one's save failed";
+                EXPECT_LE(comer, 1) << "the other one's save failed";
+                EXPECT_TRUE((first == 0) != (comer == 0)) << (first == 0 ? "both answered PtOk" : "neither answered PtOk");
+                PtBase db;
+                ASSERT_EQ(db.Open(path, PtOpenReadOnly), PtOk) << db.LastError();
+                EXPECT_EQ(db.GetRoot("first") != nullptr, first == 0) << "the first one's save";
+                EXPECT_EQ(db.GetRoot("other") != nullptr, comer == 0) << "the other one's save";
+                ASSERT_EQ(db.Close(), PtOk);
+                for (const std::string& name : Names()) fs::remove(Path(name));
+                if (HasFailure() || !held) break;  // not held: it ran whole
+            }
+            if (!met || HasFailure() || round.lateRefusal) break;
+            ++firstPoints;
+        }
+        std::cout << "[          ] " << round.name << ": the first stopped at " << firstPoints << " calls, "
+                  << runs << " meetings\n";
+        EXPECT_GT(runs, round.lateRefusal ? 3 : 30) << round.name;
+    }
+#endif
+}
+
+// The calls of a Create that touch files, and may fail on some file system: open, look, lock,
+// read, write, sync, move, link, remove, chmod. A close is not among them: it frees the
+// descriptor even where it fails.
+bool TouchesFiles(long nr) {
+    static const std::set<long> calls = {
+#ifdef __NR_open
+        __NR_open, __NR_stat, __NR_lstat, __NR_access, __NR_rename, __NR_link, __NR_unlink, __NR_readlink,
+        __NR_chmod,
+#endif
+#ifdef __NR_fchmodat2
+        __NR_fchmodat2,
+#endif
+        __NR_openat, __NR_fstat, __NR_newfstatat, __NR_statx, __NR_faccessat, __NR_faccessat2, __NR_fcntl,
+        __NR_read, __NR_write, __NR_pread64, __NR_pwrite64, __NR_lseek, __NR_fsync, __NR_fdatasync,
+        __NR_ftruncate, __NR_renameat, __NR_renameat2, __NR_linkat, __NR_unlinkat, __NR_fchmod, __NR_fchmodat,
+        __NR_getcwd, __NR_readlinkat};
+    return calls.contains(nr);
+}
+
+// The path a call of a traced child names, where it names one: unlink, unlinkat, stat and lstat
+// in both forms.
+std::string PathOfCall(const Syscall& call) {
+    switch (call.nr) {
+#ifdef __NR_unlink
+    case __NR_unlink:
+    case __NR_lstat:
+    case __NR_stat: return TracedText(call.pid, call.args[0]);
+#endif
+    case __NR_unlinkat:
+    case __NR_newfstatat: return TracedText(call.pid, call.args[1]);
+    default: return {};
+    }
+}
 
 // Whatever file call of a Create fails, and however, it leaves nothing of its own behind and
 // changes nothing that may be another's. Every file call fails with EIO in turn; those at the name
